@@ -1,0 +1,7 @@
+#include "platform/qt/qt_platform.h"
+
+namespace quendral {
+
+void installQtPlatform() {}
+
+}  // namespace quendral

@@ -1,0 +1,42 @@
+// quendral-probe: prints what the engine makes of a bench fixture.
+//
+// Each subcommand lives in a file of its own that registers itself here:
+//   static ProbeCommandRegistrar solve("solve", "solve FILE", runSolve);
+// Passes for "quendral-probe pass NAME" register with PassRegistrar.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "circuit_text/records.h"
+
+namespace quendral::probe {
+
+// Exit codes: 0 done, 1 unreadable or malformed input, 2 wrong command line.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 1;
+inline constexpr int kExitUsage = 2;
+
+// Arguments after the subcommand's name.
+using Command = std::function<int(const std::vector<std::string>& args, std::ostream& out,
+                                  std::ostream& err)>;
+
+struct ProbeCommandRegistrar {
+    ProbeCommandRegistrar(std::string name, std::string usage, Command command);
+};
+
+// A pass run in layout mode on a node list: returns its 0/1 result. Lines
+// that a pass wants to add after the node lines go to `extra`.
+using PassRunner = std::function<int(NodeList& nodes, VirtualComponentList& virtualComponents,
+                                     int& count, std::ostream& extra)>;
+
+struct PassRegistrar {
+    PassRegistrar(std::string name, PassRunner runner);
+};
+
+// Loads a bench fixture, writing "FILE:LINE: message" to err on failure.
+bool loadBenchOrReport(const std::string& path, std::ostream& err);
+
+}  // namespace quendral::probe
