@@ -1,0 +1,9 @@
+#include "views/bench_events.h"
+
+namespace quendral {
+
+void loadComponentPictures() {}
+void onMainWindowMotorTimerTick() {}
+void onMainWindowDisplayCanvasRightRelease(int, int) {}
+
+}  // namespace quendral
