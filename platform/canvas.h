@@ -67,6 +67,12 @@ public:
 
     // The picture as the bytes of a BMP file.
     virtual std::vector<uint8_t> toBmpBytes() const = 0;
+    // The picture as the bytes of a JPEG file (quality 1..100); empty when
+    // the canvas has no pixels to encode.
+    virtual std::vector<uint8_t> toJpegBytes(int quality) const {
+        (void)quality;
+        return {};
+    }
     // Makes a picture (BMP, PNG or JPEG bytes) the canvas's content.
     virtual void setBackgroundPicture(const std::vector<uint8_t>& bytes) = 0;
 
