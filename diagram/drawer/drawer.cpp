@@ -1,0 +1,218 @@
+// The element drawer: finds the element, draws a real part as a leaf with its
+// node numbers, and hands a composite to the template of its kind.
+#include "diagram/drawer/drawer.h"
+
+#include <cmath>
+
+#include "app/state/bench_state.h"
+#include "circuit_text/circuit_text.h"
+#include "diagram/drawer/templates.h"
+#include "diagram/kinds.h"
+
+namespace quendral {
+
+CanvasHandle gDiagramCanvas;
+
+namespace {
+
+constexpr std::string_view kRheostatPrefix = "变阻器";
+
+int32_t floorCoordinate(double value) { return static_cast<int32_t>(std::floor(value)); }
+
+const VirtualComponent* findRecord(const VirtualComponentList& list, const std::string& name) {
+    for (const VirtualComponent& record : list) {
+        if (record.name == name) return &record;
+    }
+    return nullptr;
+}
+
+// A rheostat is drawn with its slider wire only when the diagram found all
+// three of its terminals apart (connection code 0).
+bool isThreeTerminalPart(const std::string& owner) {
+    if (owner.compare(0, kRheostatPrefix.size(), kRheostatPrefix) != 0) return false;
+    for (const RheostatConnection& connection : gRheostatConnections) {
+        if (connection.name == owner) return connection.code == 0;
+    }
+    return false;
+}
+
+void silverPen(Canvas& canvas) {
+    canvas.setPenWidth(0);
+    canvas.setPenColour(kColourSilver);
+    canvas.setTextColour(kColourSilver);
+}
+
+void blackPen(Canvas& canvas) {
+    canvas.setPenColour(kColourBlack);
+    canvas.setTextColour(kColourBlack);
+}
+
+// Writes the number of a node at the terminal of a two-terminal leaf.
+// Returns whether a label was drawn.
+bool numberTwoTerminal(Canvas& canvas, int32_t labelStyle, bool leftEnd, int32_t cx, int32_t cy,
+                       float w, const std::string& number) {
+    if (labelStyle == kLabelSilverTick) {
+        silverPen(canvas);
+        const double tx = leftEnd ? cx - 3.0 * w / 8.0 : cx + 3.0 * w / 8.0;
+        canvas.line(floorCoordinate(tx), cy, floorCoordinate(tx), cy - 10);
+        canvas.ellipse(floorCoordinate(tx - 2), cy - 13, floorCoordinate(tx + 3), cy - 8);
+        canvas.text(floorCoordinate(tx - 2), cy - 24, number);
+        blackPen(canvas);
+        return true;
+    }
+    if (labelStyle == kLabelBlackCircle) {
+        blackPen(canvas);
+        canvas.setPenWidth(0);
+        const double ex = leftEnd ? cx - w / 2.0 : cx + w / 2.0;
+        canvas.ellipse(floorCoordinate(ex - 2), cy - 2, floorCoordinate(ex + 3), cy + 3);
+        canvas.text(floorCoordinate(ex - 2), cy - 14, number);
+        return true;
+    }
+    return false;
+}
+
+// Writes the number of a node at a terminal of a three-terminal leaf (always
+// silver). Returns whether a label was drawn.
+bool numberThreeTerminal(Canvas& canvas, const std::string& terminal, int32_t sliderDown,
+                         const std::string& side, int32_t cx, int32_t cy, float w, float h,
+                         const std::string& number) {
+    if (terminal == "◎") {
+        if (sliderDown != 0 && sliderDown != 1) return false;
+        const int32_t sy = floorCoordinate(sliderDown == 0 ? cy - h / 3.0 : cy + h / 3.0);
+        silverPen(canvas);
+        canvas.line(cx, sy, cx + 10, sy);
+        canvas.ellipse(cx + 8, sy - 2, cx + 13, sy + 3);
+        canvas.text(cx + 15, sy, number);
+        blackPen(canvas);
+        return true;
+    }
+    const bool knownSide = side == "左" || side == "右";
+    if (!knownSide) return false;
+    const bool leftEnd = (terminal == "○") == (side == "左");
+    silverPen(canvas);
+    if (leftEnd) {
+        const double tx = cx - 3.0 * w / 8.0;
+        canvas.line(floorCoordinate(tx), cy, floorCoordinate(tx), cy + 10);
+        canvas.ellipse(floorCoordinate(tx - 2), cy + 13, floorCoordinate(tx + 3), cy + 8);
+        canvas.text(floorCoordinate(tx + 4), cy + 2, number);
+    } else {
+        const double tx = cx + 3.0 * w / 8.0;
+        canvas.line(floorCoordinate(tx), cy, floorCoordinate(tx), cy - 10);
+        canvas.ellipse(floorCoordinate(tx - 2), cy - 13, floorCoordinate(tx + 3), cy - 8);
+        canvas.text(floorCoordinate(tx + 4), cy - 16, number);
+    }
+    blackPen(canvas);
+    return true;
+}
+
+// Numbers every node of the list that holds a terminal of this leaf and has
+// not been numbered yet; a numbered entry is emptied.
+void numberLeafNodes(Canvas& canvas, const std::string& owner, const std::string& mark,
+                     bool threeTerminal, std::vector<std::string>& nodesToNumber,
+                     int32_t labelStyle, int32_t sliderDown, const std::string& side,
+                     int32_t cx, int32_t cy, float w, float h) {
+    const std::string up = owner + "∧";
+    const std::string down = owner + "∨";
+    for (std::size_t i = 0; i < nodesToNumber.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        for (const std::string& token : splitItems(nodesToNumber[i], "|")) {
+            bool drawn = false;
+            if (threeTerminal) {
+                if (token == owner + "◎" || token == owner + "○" || token == owner + "●") {
+                    drawn = numberThreeTerminal(canvas, lastCharacter(token), sliderDown, side,
+                                                cx, cy, w, h, number);
+                }
+            } else if (token == up || token == down) {
+                const bool leftEnd = lastCharacter(token) == mark;
+                drawn = numberTwoTerminal(canvas, labelStyle, leftEnd, cx, cy, w, number);
+            }
+            if (drawn) {
+                nodesToNumber[i].clear();
+                break;
+            }
+        }
+    }
+}
+
+void drawLeaf(Canvas& canvas, const std::string& elem, const std::string& owner,
+              const std::string& mark, bool threeTerminal,
+              std::vector<std::string>& nodesToNumber, int32_t x, int32_t y, float w, float h,
+              int32_t labelStyle, int32_t sliderDown, const std::string& side) {
+    const int32_t cx = floorCoordinate(x + w / 2.0);
+    const int32_t cy = floorCoordinate(y + h / 2.0);
+    canvas.setPenColour(kColourBlack);
+    canvas.setPenWidth(0);
+    canvas.line(x, cy, cx - 15, cy);
+    canvas.line(cx + 15, cy, truncateCoordinate(x + static_cast<double>(w) + 1.0), cy);
+    if (threeTerminal) {
+        if (sliderDown == 0) {
+            canvas.line(cx, y, cx, cy - 10);
+        } else {
+            canvas.line(cx, truncateCoordinate(y + static_cast<double>(h)), cx, cy + 10);
+        }
+    }
+    drawComponentSymbol(elem, cx, cy, sliderDown);
+    numberLeafNodes(canvas, owner, mark, threeTerminal, nodesToNumber, labelStyle, sliderDown,
+                    side, cx, cy, w, h);
+}
+
+}  // namespace
+
+std::string toggleSide(const std::string& side) {
+    if (side == "左") return "右";
+    if (side == "右") return "左";
+    return {};
+}
+
+void drawDiagramElement(const std::string& elem, std::vector<std::string>& nodesToNumber,
+                        const VirtualComponentList& virtualComponents, int32_t x, int32_t y,
+                        float w, float h, int32_t labelStyle, int32_t sliderDown,
+                        const std::string& side) {
+    if (!gDiagramCanvas) return;
+    Canvas& canvas = *gDiagramCanvas;
+    const std::string owner = terminalOwner(elem);
+    const std::string mark = lastCharacter(elem);
+    const VirtualComponent* record = findRecord(virtualComponents, owner);
+    if (record != nullptr && !(record->width > 0.0f && record->height > 0.0f)) {
+        return;  // no pass makes an empty composite; there is nothing to lay out
+    }
+    if (record == nullptr) {
+        drawLeaf(canvas, elem, owner, mark, isThreeTerminalPart(owner), nodesToNumber, x, y, w,
+                 h, labelStyle, sliderDown, side);
+        return;
+    }
+
+    // A composite: the first kind in the drawer's order that its description
+    // holds picks the template; nothing is drawn when that template is missing.
+    for (std::size_t number = 0; number < kDiagramKinds.size(); ++number) {
+        const std::string_view kind = kDiagramKinds[number];
+        if (!holds(record->description, kind)) continue;
+        const TemplateFunction function = findTemplate(kind);
+        if (function == nullptr) return;
+        TemplateContext context(elem, nodesToNumber, virtualComponents, canvas);
+        context.x = x;
+        context.y = y;
+        context.w = w;
+        context.h = h;
+        context.labelStyle = labelStyle;
+        context.sliderDown = sliderDown;
+        context.side = side;
+        context.owner = owner;
+        context.mark = mark;
+        context.description = record->description;
+        context.tag = record->tag;
+        context.kind = std::string(kind);
+        context.kindNumber = static_cast<int>(number);
+        context.Wu = record->width;
+        context.Hu = record->height;
+        context.uw = w / record->width;
+        context.uh = h / record->height;
+        context.m = y + h / 2.0;
+        context.parts = splitItems(record->description, kind);
+        context.pairHalves = splitItems(record->tag, "+");
+        function(context);
+        return;
+    }
+}
+
+}  // namespace quendral
