@@ -1,0 +1,126 @@
+// The node builder: every set of terminals joined by wires, directly or
+// through other wires, becomes one node text. The caller's starting groups
+// join terminals without a wire (closed switches, ideal current meters ...).
+//
+// Order matters to the passes that follow: nodes keep the order in which they
+// came into being, a merge keeps the earlier node in place with the later
+// node's text at its end, and a node's tokens keep their order of arrival.
+#include <algorithm>
+#include <set>
+
+#include "circuit_text/circuit_text.h"
+#include "solver/passes.h"
+
+namespace quendral {
+
+namespace {
+
+// Position (0-based) of the node holding an item equal to `token`, or -1.
+int nodeOf(const NodeList& nodes, const std::string& token) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodeHoldsItem(nodes[i], token)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Joins every node holding `token` into the first of them.
+void gather(NodeList& nodes, const std::string& token) {
+    std::vector<std::size_t> holders;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodeHoldsItem(nodes[i], token)) holders.push_back(i);
+    }
+    // From the back, so that the positions still to be joined stay valid.
+    for (std::size_t m = holders.size(); m-- > 1;) {
+        nodes[holders[m - 1]] += nodes[holders[m]];
+        nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(holders[m]));
+    }
+}
+
+// Whether some token stands twice among the groups.
+bool groupsRepeatAToken(const NodeList& nodes) {
+    std::set<std::string> seen;
+    for (const std::string& node : nodes) {
+        for (const std::string& item : splitItems(node)) {
+            if (item.empty()) continue;
+            if (!seen.insert(item).second) return true;
+        }
+    }
+    return false;
+}
+
+// Starting groups that repeat a token are brought into node form first: a
+// token repeated within a group stands once, and groups sharing a token
+// become one node, the earlier keeping its place.
+void joinOverlappingGroups(NodeList& nodes) {
+    NodeList joined;
+    for (const std::string& group : nodes) {
+        std::vector<std::string> items;
+        for (const std::string& item : splitItems(group)) {
+            if (!item.empty() && std::find(items.begin(), items.end(), item) == items.end()) {
+                items.push_back(item);
+            }
+        }
+        if (items.empty()) {
+            joined.push_back(group);
+            continue;
+        }
+        std::set<std::size_t> holders;
+        for (const std::string& item : items) {
+            for (std::size_t i = 0; i < joined.size(); ++i) {
+                if (nodeHoldsItem(joined[i], item)) holders.insert(i);
+            }
+        }
+        std::size_t target = joined.size();
+        if (holders.empty()) {
+            joined.emplace_back();
+        } else {
+            target = *holders.begin();
+            for (auto it = std::next(holders.begin()); it != holders.end(); ++it) {
+                joined[target] += joined[*it];
+            }
+            for (auto it = holders.rbegin(); *it != target; ++it) {
+                joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(*it));
+            }
+        }
+        std::string& node = joined[target];
+        for (const std::string& item : items) {
+            if (!nodeHoldsItem(node, item)) node += item + "|";
+        }
+    }
+    nodes = std::move(joined);
+}
+
+}  // namespace
+
+void buildNodes(const std::vector<WireRecord>& wires, NodeList& nodes) {
+    if (groupsRepeatAToken(nodes)) joinOverlappingGroups(nodes);
+    const std::size_t wireCount = wires.size();
+    for (std::size_t w = 0; w < wireCount; ++w) {
+        const std::string& a = wires[w].endA;
+        const std::string& b = wires[w].endB;
+        const std::string fresh = a == b ? a + "|" : a + "|" + b + "|";
+        if (nodes.empty()) {
+            nodes.push_back(fresh);
+            continue;
+        }
+        gather(nodes, a);
+        gather(nodes, b);
+        const int posA = nodeOf(nodes, a);
+        const int posB = nodeOf(nodes, b);
+        if (posA < 0 && posB < 0) {
+            nodes.push_back(fresh);
+        } else if (posB < 0) {
+            nodes[static_cast<std::size_t>(posA)] += b + "|";
+        } else if (posA < 0) {
+            nodes[static_cast<std::size_t>(posB)] += a + "|";
+        } else if (posA < posB) {
+            nodes[static_cast<std::size_t>(posA)] += nodes[static_cast<std::size_t>(posB)];
+            nodes.erase(nodes.begin() + posB);
+        } else if (posA > posB) {
+            nodes[static_cast<std::size_t>(posB)] += nodes[static_cast<std::size_t>(posA)];
+            nodes.erase(nodes.begin() + posA);
+        }
+    }
+}
+
+}  // namespace quendral
