@@ -4,10 +4,6 @@
 
 namespace quendral {
 
-int reduceParallelThreeTerminals(NodeList&, VirtualComponentList&, int&) { return 0; }
 int reducePartPairs(NodeList&, VirtualComponentList&, int&) { return 0; }
-int reduceHangingOnThreeTerminal(NodeList&, VirtualComponentList&, int&) { return 0; }
-int growHangingComponents(NodeList&, VirtualComponentList&, int&) { return 0; }
-int reduceAcrossThreeTerminal(NodeList&, VirtualComponentList&, int&) { return 0; }
 
 }  // namespace quendral
