@@ -12,6 +12,7 @@
 namespace quendral {
 
 CanvasHandle gDiagramCanvas;
+DiagramElementObserver gDiagramElementObserver;
 
 namespace {
 
@@ -170,6 +171,9 @@ void drawDiagramElement(const std::string& elem, std::vector<std::string>& nodes
                         const std::string& side) {
     if (!gDiagramCanvas) return;
     Canvas& canvas = *gDiagramCanvas;
+    if (gDiagramElementObserver) {
+        gDiagramElementObserver(elem, x, y, w, h, labelStyle, sliderDown, side);
+    }
     const std::string owner = terminalOwner(elem);
     const std::string mark = lastCharacter(elem);
     const VirtualComponent* record = findRecord(virtualComponents, owner);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ namespace quendral {
 
 // The canvas that drawDiagramElement and drawComponentSymbol draw on.
 extern CanvasHandle gDiagramCanvas;
+
+// Watches the drawing for tests and the probe: when set, it is told of every
+// call of drawDiagramElement (after the canvas check, before anything is
+// drawn), with the call's arguments.
+using DiagramElementObserver =
+    std::function<void(const std::string& elem, int32_t x, int32_t y, float w, float h,
+                       int32_t labelStyle, int32_t sliderDown, const std::string& side)>;
+extern DiagramElementObserver gDiagramElementObserver;
 
 // Node labels of a two-terminal leaf: silver tick, circle and number (0),
 // black circle at the box edge and number (1), none (any other value).
