@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "circuit_text/records.h"
 
 namespace quendral {
 
@@ -13,5 +16,13 @@ void renderExperiment(int32_t showReadings = 0);
 // Puts "提示：" in front of a non-empty status text that holds neither
 // "提示：" nor "错误：".
 void applyHintPrefix();
+
+// Paints a meter face of the given kind at (x, y), 177 x 165, on "元件画板",
+// with its needle at `position` (0 at rest). Other kinds paint nothing.
+void drawMeter(const std::string& kind, int32_t position, int32_t x, int32_t y);
+
+// Lays the wires over the component pictures ("导线画板" onto "元件画板", AND)
+// and shows the result ("元件画板" onto "显示画板", plain copy).
+void composeBench();
 
 }  // namespace quendral

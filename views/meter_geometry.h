@@ -1,0 +1,48 @@
+// The meters' needles and scales: one geometry shared by the renderer and the
+// pictures, so that a needle always points at the mark its reading names.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace quendral {
+
+// The 63 needle lines of a 177 x 165 meter face. Line k points at
+// needleAngleDegrees(k) from the vertical (negative to the left), from the
+// pivot out to kNeedleLength. A single-ended scale rests at line 2 and reaches
+// full scale at line 62; the galvanometer's centre zero is line 32. Lines 1
+// and 63 lie just beyond the ends of the scale (reversed, over range).
+inline constexpr int kNeedleLineCount = 63;
+inline constexpr int kNeedlePivotX = 88;
+inline constexpr int kNeedlePivotY = 140;
+inline constexpr int kNeedleLength = 100;
+inline constexpr int kNeedleRestLine = 2;
+inline constexpr int kNeedleFullScaleLine = 62;
+inline constexpr int kNeedleCentreLine = 32;
+
+inline double needleAngleDegrees(double line) { return -50.0 + (line - 1.0) * 100.0 / 62.0; }
+
+// The point at `radius` from the pivot along the direction of `line`.
+struct MeterPoint {
+    double x;
+    double y;
+};
+inline MeterPoint alongNeedle(double line, double radius, double pivotX = kNeedlePivotX,
+                              double pivotY = kNeedlePivotY) {
+    const double radians = needleAngleDegrees(line) * 3.14159265358979323846 / 180.0;
+    return {pivotX + radius * std::sin(radians), pivotY - radius * std::cos(radians)};
+}
+
+// One needle line: offsets from the face's top left.
+struct NeedleLine {
+    int16_t x1;
+    int16_t y1;
+    int16_t x2;
+    int16_t y2;
+};
+
+// The 63 lines, 1-based in the sense that needleTable()[0] is line 1.
+const std::array<NeedleLine, kNeedleLineCount>& needleTable();
+
+}  // namespace quendral

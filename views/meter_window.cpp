@@ -1,0 +1,113 @@
+#include "views/meter_window.h"
+
+#include <algorithm>
+
+#include "app/state/bench_state.h"
+#include "views/meter_geometry.h"
+#include "views/meter_readings.h"
+#include "views/pictures.h"
+
+namespace quendral {
+
+namespace {
+
+constexpr const char* kWindowName = "MeterWindow";
+constexpr const char* kDialCanvas = "表盘画板";
+
+struct MeterWindowState {
+    WindowHandle window;
+    PictureHandle dial;
+    int dialSlot = 0;
+};
+
+MeterWindowState& state() {
+    static MeterWindowState current;
+    return current;
+}
+
+int faceSlot(const std::string& kind) {
+    if (kind == "单流计") return kPictureGalvanometer;
+    if (kind == "单流表") return kPictureAmmeter;
+    if (kind == "单压表") return kPictureVoltmeter;
+    if (kind == "双流表") return kPictureDualAmmeter;
+    if (kind == "双压表") return kPictureDualVoltmeter;
+    return 0;
+}
+
+const ComponentRecord* shownMeter() {
+    for (const ComponentRecord& component : gComponents) {
+        if (isMeterFaceKind(component.kind) && meterLabel(component.name) == gMeterWindowName) {
+            return &component;
+        }
+    }
+    return nullptr;
+}
+
+void onMeterWindowDestroy() {
+    state().dial.reset();
+    state().dialSlot = 0;
+    state().window.reset();
+    gMeterWindowOpen = 0;
+    gMeterWindowName.clear();
+}
+
+}  // namespace
+
+WindowHandle meterWindow() {
+    const WindowHandle& window = state().window;
+    return window && window->alive() ? window : nullptr;
+}
+
+void openMeterWindow(int32_t index) {
+    const ComponentRecord* meter = componentAt(index);
+    if (!meter || faceSlot(meter->kind) == 0) return;
+    WindowHandle window = meterWindow();
+    const int width = kMeterFaceSize.width * kMeterWindowScale;
+    const int height = kMeterFaceSize.height * kMeterWindowScale;
+    if (!window) {
+        window = createWindow(kWindowName);
+        state().window = window;
+        window->setGeometry(600, 80, width, height);
+        window->addCanvas(kDialCanvas, 0, 0, width, height);
+        window->onDestroy = onMeterWindowDestroy;
+        window->load();
+    }
+    gMeterWindowOpen = 1;
+    gMeterWindowName = meterLabel(meter->name);
+    window->setTitle(gMeterWindowName);
+    refreshMeterWindow();
+    window->setVisible(true);
+    window->bringToFront();
+}
+
+void destroyMeterWindow() {
+    if (WindowHandle window = meterWindow()) window->destroy();
+}
+
+void refreshMeterWindow() {
+    WindowHandle window = meterWindow();
+    if (!window) return;
+    const ComponentRecord* meter = shownMeter();
+    if (!meter) return;
+    const int slot = faceSlot(meter->kind);
+    MeterWindowState& current = state();
+    if (current.dialSlot != slot || !current.dial) {
+        current.dial = loadComponentPicture(slot, "dial" + std::to_string(slot));
+        current.dialSlot = slot;
+    }
+    CanvasHandle canvas = window->canvas(kDialCanvas);
+    if (!canvas) return;
+    const int scale = kMeterWindowScale;
+    canvas->clear();
+    canvas->picture(current.dial, 0, 0, kMeterFaceSize.width * scale,
+                    kMeterFaceSize.height * scale);
+    const int offset = meter->kind == "单流计" ? kNeedleCentreLine : kNeedleRestLine;
+    const int line = std::clamp(needlePosition(*meter) + offset, 1, kNeedleLineCount);
+    const NeedleLine& needle = needleTable()[static_cast<std::size_t>(line - 1)];
+    canvas->setPenType(0);
+    canvas->setPenWidth(2 * scale);
+    canvas->setPenColour(kColourRed);
+    canvas->line(needle.x1 * scale, needle.y1 * scale, needle.x2 * scale, needle.y2 * scale);
+}
+
+}  // namespace quendral
