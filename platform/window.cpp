@@ -119,7 +119,7 @@ void Window::destroy() {
                   windows.end());
 }
 
-Window::Control* Window::findControl(const std::string& name) {
+Window::Control* Window::editableControl(const std::string& name) {
     for (auto& control : controls_) {
         if (control.name == name) return &control;
     }
@@ -160,7 +160,7 @@ void Window::addButton(const std::string& name, const std::string& caption, int 
 }
 
 void Window::setControlGeometry(const std::string& name, int x, int y, int width, int height) {
-    Control* control = findControl(name);
+    Control* control = editableControl(name);
     if (!control) return;
     control->geometry = {x, y, std::max(width, 0), std::max(height, 0)};
     if (control->canvas && (control->canvas->width() != control->geometry.width ||

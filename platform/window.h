@@ -133,7 +133,7 @@ protected:
 
 private:
     void fire(const std::function<void()>& handler);
-    Control* findControl(const std::string& name);
+    Control* editableControl(const std::string& name);
     void changeGeometry(int left, int top, int width, int height, bool apply);
 
     std::string name_;
