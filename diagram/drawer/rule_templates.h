@@ -1,0 +1,54 @@
+// Layout templates of the nineteen three-terminal rule kinds, kept as data
+// (rule_templates_table.cpp) and drawn by one small engine.
+//
+// A template is a block of lines:
+//
+//   template NUMBER KIND PARTS          the kind's number in the drawer's order
+//   box WU ; HU                         the box the layout fills, in grid units
+//   ∧ child TOKEN (X, Y, W, H) [sliderDown=0] [side=tag]
+//   ∧ wire (X, Y)-(X, Y)-...            a polyline, drawn segment by segment
+//   ∧ dot (X, Y)                        a junction dot
+//   ∧ when COND : wire ... | dot ...    a step drawn only when COND holds
+//   ∨ mirror TOKEN, TOKEN, ...          "∨" is the mirror of "∧" about the box's
+//                                       middle; the children in this call order
+//   ∨ wire N as (X, Y)-...              ...except that the mirror's N-th wire
+//                                       (1-based, among the "∧" wires) is this one
+//   ∨ child / wire / dot ...            or "∨" given in full, like "∧"
+//
+// TOKEN is Pk (part k of the description) or opp(Pk) (part k reversed).
+// Expressions use x, y, w, h (the box), uw, uh (pixels per grid unit), m
+// (y + h/2), w'k, h'k (part k's size in pixels), Wk, Hk (in grid units), +, −,
+// /, max(a, b[, c]), ⌊a⌋ (truncation) and brackets; they are worked out in
+// double precision; max compares its arguments as 32-bit floats. COND is
+// `E > number` or `E ≤ number`. Under the mirror every horizontal position X
+// becomes 2x + w − X, a child box moves to 2x + w − X − w', two-terminal parts
+// are drawn reversed and the three-terminal part gets the other side.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendral {
+
+// The template data.
+extern const char* const kRuleTemplateTable;
+
+// Per-kind facts of a parsed template, for checks.
+struct RuleTemplateInfo {
+    std::string kind;
+    int number = 0;
+    int parts = 0;
+    bool mirrored = false;  // the "∨" layout is the mirror of "∧"
+};
+
+// Parses and checks a template table; throws std::runtime_error naming the
+// bad line. Returns what it read, in order.
+std::vector<RuleTemplateInfo> checkRuleTemplates(const char* text);
+
+// The box a kind's template fills, for parts of the given sizes (grid units).
+// Returns false for a kind without a template here.
+bool ruleTemplateBox(std::string_view kind, const std::vector<float>& widths,
+                     const std::vector<float>& heights, float& width, float& height);
+
+}  // namespace quendral
