@@ -11,6 +11,13 @@
 // description holds picks the template. A kind without a registered template
 // draws nothing.
 //
+// The box is the one the producer of the composite computed: Wu and Hu are
+// the size in its record, and uw, uh follow from them. A template lays its
+// rows and buses out from that size and must stay inside the box with every
+// wire joined, also where its own idea of the size differs from the
+// producer's (a wider or taller box stretches members or lengthens wires; it
+// never moves a bus away from the parts it joins).
+//
 // Coordinates: positions are worked out in double precision from the box and
 // truncated towards zero when drawn or passed to a member; sizes are single
 // precision. The helpers below take untruncated positions and truncate them.
