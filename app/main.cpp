@@ -1,14 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
 
+#include "app/main_window.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     quendral::installQtPlatform();
-    QMainWindow window;
-    window.setWindowTitle("Quendral");
-    window.setMinimumSize(763, 583);
-    window.show();
-    return application.exec();
+    int result = 0;
+    {
+        quendral::MainWindow window;
+        window.show();
+        result = application.exec();
+        quendral::destroyAllWindows();
+    }
+    return result;
 }
