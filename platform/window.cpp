@@ -30,11 +30,7 @@ void Window::fire(const std::function<void()>& handler) {
     if (!alive_ || !handler) return;
     // Keeps the window (and the handler) alive while the handler runs, even
     // when the handler destroys the window and drops the last handle.
-    std::shared_ptr<Window> keep;
-    try {
-        keep = shared_from_this();
-    } catch (const std::bad_weak_ptr&) {
-    }
+    const std::shared_ptr<Window> keep = weak_from_this().lock();
     std::function<void()> copy = handler;
     copy();
 }
@@ -105,11 +101,7 @@ void Window::bringToFront() {
 void Window::destroy() {
     if (!alive_ || destroying_) return;
     destroying_ = true;
-    std::shared_ptr<Window> keep;
-    try {
-        keep = shared_from_this();
-    } catch (const std::bad_weak_ptr&) {
-    }
+    const std::shared_ptr<Window> keep = weak_from_this().lock();
     fire(onDestroy);
     alive_ = false;
     applyDestroy();
