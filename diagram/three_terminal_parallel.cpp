@@ -17,7 +17,7 @@ namespace quendral {
 namespace {
 
 constexpr std::string_view kVirtualPrefix = "拟组件";
-constexpr std::string_view kParallelKind = "≡";
+constexpr std::string_view kGroupKind = "≡";
 
 // The "≡" record that a name stands for, or null when the name is a real
 // element, names no record, or names a composite of another kind. A
@@ -36,7 +36,7 @@ const VirtualComponent* parallelGroupRecord(const std::string& name,
     const std::size_t number = std::stoul(digits);
     if (number < 1 || number > virtualComponents.size()) return nullptr;
     const VirtualComponent& record = virtualComponents[number - 1];
-    if (record.name != name || record.tag != kParallelKind) return nullptr;
+    if (record.name != name || record.tag != kGroupKind) return nullptr;
     return &record;
 }
 
@@ -76,7 +76,7 @@ bool joinPair(const std::string& i, const std::string& j, NodeList& nodes,
 
     VirtualComponent record;
     record.name = name;
-    record.tag = std::string(kParallelKind);
+    record.tag = std::string(kGroupKind);
     const std::string left = groupI ? groupI->description : i + "○";
     std::string right;
     if (groupJ) {
@@ -84,7 +84,7 @@ bool joinPair(const std::string& i, const std::string& j, NodeList& nodes,
     } else {
         right = j + (straight ? "○" : "●");
     }
-    record.description = left + std::string(kParallelKind) + right;
+    record.description = left + std::string(kGroupKind) + right;
     if (groupI && groupJ) {
         record.width = groupI->width + groupJ->width - 0.5f;
         record.height = groupI->height + groupJ->height - 0.25f;
@@ -189,7 +189,7 @@ void collapseDangling(const std::string& name, NodeList& nodes,
 
     for (VirtualComponent& record : virtualComponents) {
         if (record.name != name) continue;
-        record.description = replaceAll(record.description, std::string(kParallelKind), kind);
+        record.description = replaceAll(record.description, std::string(kGroupKind), kind);
         record.tag = tag;
         record.width += growWidth;
         record.height += growHeight;

@@ -1,0 +1,356 @@
+// Draws one composite with its own template and checks the drawing as a
+// circuit: the template's wires and dots go to one recording canvas, its
+// members to another, so that only the template's own lines are examined.
+// The check joins wires that meet (an end on another wire or on a terminal;
+// wires that merely cross stay apart) and compares the groups of terminals
+// they join with the nodes that the producing pass saw. A junction dot joins
+// the wires through it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "circuit_text/circuit_text.h"
+#include "diagram/drawer/drawer.h"
+#include "diagram/drawer/templates.h"
+#include "diagram/kinds.h"
+#include "platform/recording_canvas.h"
+
+namespace quendral::testing {
+
+struct Point {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+struct Segment {
+    Point a;
+    Point b;
+};
+
+struct MemberCall {
+    std::string elem;
+    int x = 0;
+    int y = 0;
+    float w = 0.0f;
+    float h = 0.0f;
+    int sliderDown = 0;
+    std::string side;
+};
+
+struct Terminal {
+    std::string name;
+    Point at;
+};
+
+struct TemplateDrawing {
+    std::vector<std::string> calls;  // the template's own canvas calls
+    std::vector<Segment> wires;
+    std::vector<Point> dots;
+    std::vector<MemberCall> members;  // in drawing order
+    std::vector<Terminal> terminals;  // the composite's and its members'
+    int x = 0, y = 0;
+    float w = 0.0f, h = 0.0f;
+};
+
+inline bool isThreeTerminalMark(const std::string& mark) {
+    return mark == "○" || mark == "◎" || mark == "●";
+}
+
+// The terminals of an element drawn in a box, named by their tokens.
+inline void addTerminals(std::vector<Terminal>& out, const std::string& elem, double x, double y,
+                         double w, double h, int sliderDown, const std::string& side,
+                         int terminalCount) {
+    const std::string owner = terminalOwner(elem);
+    const std::string mark = lastCharacter(elem);
+    const double middle = y + h / 2.0;
+    if (isThreeTerminalMark(mark)) {
+        if (side == "左" || side == "右") {
+            out.push_back({owner + (side == "左" ? "○" : "●"), {x, middle}});
+            out.push_back({owner + (side == "左" ? "●" : "○"), {x + w, middle}});
+        }
+        out.push_back({owner + "◎", {x + w / 2.0, sliderDown == 0 ? y : y + h}});
+        return;
+    }
+    out.push_back({elem, {x, middle}});
+    if (terminalCount == 2) out.push_back({oppositeTerminal(elem), {x + w, middle}});
+}
+
+// Draws `elem` (a composite of `records`) in the box with its own template.
+// `terminalCount` is the number of the composite's own terminals (1, 2, 3).
+inline TemplateDrawing drawWithTemplate(const VirtualComponentList& records,
+                                        const std::string& elem, int x, int y, float w, float h,
+                                        int sliderDown, const std::string& side,
+                                        int terminalCount) {
+    TemplateDrawing drawing;
+    drawing.x = x;
+    drawing.y = y;
+    drawing.w = w;
+    drawing.h = h;
+    const std::string owner = terminalOwner(elem);
+    const VirtualComponent* record = nullptr;
+    for (const auto& candidate : records) {
+        if (candidate.name == owner) {
+            record = &candidate;
+            break;
+        }
+    }
+    if (record == nullptr) {
+        ADD_FAILURE() << "no record " << owner;
+        return drawing;
+    }
+    std::string kind;
+    int number = -1;
+    for (std::size_t k = 0; k < kDiagramKinds.size(); ++k) {
+        if (holds(record->description, kDiagramKinds[k])) {
+            kind = std::string(kDiagramKinds[k]);
+            number = static_cast<int>(k);
+            break;
+        }
+    }
+    const TemplateFunction function = findTemplate(kind);
+    if (function == nullptr) {
+        ADD_FAILURE() << "no template for " << record->description;
+        return drawing;
+    }
+
+    RecordingCanvas own("template");
+    auto members = std::make_shared<RecordingCanvas>("members");
+    const CanvasHandle previous = gDiagramCanvas;
+    gDiagramCanvas = members;
+    gDiagramElementObserver = [&drawing](const std::string& child, int32_t cx, int32_t cy,
+                                         float cw, float ch, int32_t, int32_t childSliderDown,
+                                         const std::string& childSide) {
+        drawing.members.push_back({child, cx, cy, cw, ch, childSliderDown, childSide});
+    };
+    std::vector<std::string> nodesToNumber;
+    TemplateContext context(elem, nodesToNumber, records, own);
+    context.x = x;
+    context.y = y;
+    context.w = w;
+    context.h = h;
+    context.sliderDown = sliderDown;
+    context.side = side;
+    context.owner = owner;
+    context.mark = lastCharacter(elem);
+    context.description = record->description;
+    context.tag = record->tag;
+    context.kind = kind;
+    context.kindNumber = number;
+    context.Wu = record->width;
+    context.Hu = record->height;
+    context.uw = w / record->width;
+    context.uh = h / record->height;
+    context.m = y + h / 2.0;
+    context.parts = splitItems(record->description, kind);
+    context.pairHalves = splitItems(record->tag, "+");
+    function(context);
+    gDiagramElementObserver = nullptr;
+    gDiagramCanvas = previous;
+
+    drawing.calls = own.calls();
+    int penWidth = 0;
+    for (const std::string& call : own.calls()) {
+        std::istringstream words(call);
+        std::string verb;
+        words >> verb;
+        if (verb == "penWidth") {
+            words >> penWidth;
+        } else if (verb == "line") {
+            Segment s;
+            words >> s.a.x >> s.a.y >> s.b.x >> s.b.y;
+            if (penWidth == 5) {
+                drawing.dots.push_back(s.a);
+            } else {
+                drawing.wires.push_back(s);
+            }
+        }
+    }
+    addTerminals(drawing.terminals, elem, x, y, w, h, sliderDown, side, terminalCount);
+    for (const MemberCall& member : drawing.members) {
+        // One-terminal members ("^", "~", "@", ...) have no "∨" terminal; no
+        // template of these kinds takes one as a member, so every two-terminal
+        // mark counts as two terminals here.
+        addTerminals(drawing.terminals, member.elem, member.x, member.y, member.w, member.h,
+                     member.sliderDown, member.side, 2);
+    }
+    return drawing;
+}
+
+inline double distanceToSegment(const Point& p, const Segment& s) {
+    const double dx = s.b.x - s.a.x;
+    const double dy = s.b.y - s.a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = 0.0;
+    if (length2 > 0.0) t = ((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / length2;
+    t = std::max(0.0, std::min(1.0, t));
+    const double qx = s.a.x + t * dx - p.x;
+    const double qy = s.a.y + t * dy - p.y;
+    return std::sqrt(qx * qx + qy * qy);
+}
+
+inline double distance(const Point& p, const Point& q) {
+    return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
+}
+
+// Points where a wire may end with nothing there (a stub that the kind
+// draws by design).
+struct GeometryCheck {
+    double tolerance = 2.0;
+    std::vector<Point> allowedLooseEnds;
+};
+
+inline std::string describe(const Point& p) {
+    std::ostringstream out;
+    out << '(' << p.x << ',' << p.y << ')';
+    return out.str();
+}
+
+// The groups of terminals that the drawing joins, each sorted; terminals
+// that nothing joins form groups of one.
+inline std::set<std::set<std::string>> joinedGroups(const TemplateDrawing& d,
+                                                    const GeometryCheck& check,
+                                                    std::vector<std::string>* problems) {
+    const double tol = check.tolerance;
+    const std::size_t S = d.wires.size();
+    const std::size_t T = d.terminals.size();
+    std::vector<std::size_t> parent(S + T);
+    for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = i;
+    std::function<std::size_t(std::size_t)> find = [&](std::size_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    auto join = [&](std::size_t a, std::size_t b) { parent[find(a)] = find(b); };
+
+    for (std::size_t i = 0; i < S; ++i) {
+        for (const Point& end : {d.wires[i].a, d.wires[i].b}) {
+            bool touches = false;
+            for (std::size_t j = 0; j < S; ++j) {
+                if (j != i && distanceToSegment(end, d.wires[j]) <= tol) {
+                    join(i, j);
+                    touches = true;
+                }
+            }
+            for (std::size_t t = 0; t < T; ++t) {
+                if (distance(end, d.terminals[t].at) <= tol) {
+                    join(i, S + t);
+                    touches = true;
+                }
+            }
+            for (const Point& allowed : check.allowedLooseEnds) {
+                if (distance(end, allowed) <= tol) touches = true;
+            }
+            if (!touches && problems) problems->push_back("loose wire end at " + describe(end));
+        }
+        for (std::size_t t = 0; t < T; ++t) {
+            if (distanceToSegment(d.terminals[t].at, d.wires[i]) <= tol) join(i, S + t);
+        }
+    }
+    // A junction dot joins every wire through it, crossing ones included.
+    for (const Point& dot : d.dots) {
+        std::size_t first = S + T;
+        for (std::size_t i = 0; i < S; ++i) {
+            if (distanceToSegment(dot, d.wires[i]) > tol) continue;
+            if (first == S + T) {
+                first = i;
+            } else {
+                join(i, first);
+            }
+        }
+    }
+    for (std::size_t t = 0; t < T; ++t) {
+        for (std::size_t u = t + 1; u < T; ++u) {
+            if (distance(d.terminals[t].at, d.terminals[u].at) <= tol) join(S + t, S + u);
+        }
+    }
+    std::map<std::size_t, std::set<std::string>> groups;
+    for (std::size_t t = 0; t < T; ++t) groups[find(S + t)].insert(d.terminals[t].name);
+    std::set<std::set<std::string>> result;
+    for (const auto& [root, names] : groups) result.insert(names);
+    return result;
+}
+
+// Everything inside the box (the right and bottom edges may be passed by
+// one pixel), no loose wire end, every dot on a wire.
+inline std::vector<std::string> geometryProblems(const TemplateDrawing& d,
+                                                 const GeometryCheck& check = {}) {
+    std::vector<std::string> problems;
+    const double left = d.x - 0.5;
+    const double top = d.y - 0.5;
+    const double right = d.x + static_cast<double>(d.w) + 1.5;
+    const double bottom = d.y + static_cast<double>(d.h) + 1.5;
+    auto inside = [&](const Point& p) {
+        return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+    };
+    for (const Segment& s : d.wires) {
+        for (const Point& p : {s.a, s.b}) {
+            if (!inside(p)) problems.push_back("wire end outside the box at " + describe(p));
+        }
+    }
+    for (const MemberCall& m : d.members) {
+        if (!inside({static_cast<double>(m.x), static_cast<double>(m.y)}) ||
+            !inside({m.x + static_cast<double>(m.w), m.y + static_cast<double>(m.h)})) {
+            problems.push_back("member " + m.elem + " outside the box");
+        }
+    }
+    for (const Point& dot : d.dots) {
+        bool onWire = false;
+        for (const Segment& s : d.wires) onWire = onWire || distanceToSegment(dot, s) <= check.tolerance;
+        if (!onWire) problems.push_back("dot off the wires at " + describe(dot));
+    }
+    joinedGroups(d, check, &problems);
+    return problems;
+}
+
+// The groups of terminals that the nodes join: node k before the pass gives
+// the member tokens it held, node k after it the composite's tokens.
+inline std::set<std::set<std::string>> nodeGroups(const NodeList& before, const NodeList& after,
+                                                  const std::set<std::string>& memberTokens,
+                                                  const std::set<std::string>& compositeTokens) {
+    std::set<std::set<std::string>> result;
+    std::set<std::string> placed;
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        std::set<std::string> group;
+        for (const std::string& item : splitItems(before[k])) {
+            if (memberTokens.count(item)) group.insert(item);
+        }
+        if (k < after.size()) {
+            for (const std::string& item : splitItems(after[k])) {
+                if (compositeTokens.count(item)) group.insert(item);
+            }
+        }
+        if (!group.empty()) result.insert(group);
+        placed.insert(group.begin(), group.end());
+    }
+    // Tokens that no node holds are open terminals.
+    for (const auto& token : memberTokens) {
+        if (!placed.count(token)) result.insert({token});
+    }
+    for (const auto& token : compositeTokens) {
+        if (!placed.count(token)) result.insert({token});
+    }
+    return result;
+}
+
+inline std::string describe(const std::set<std::set<std::string>>& groups) {
+    std::ostringstream out;
+    for (const auto& group : groups) {
+        out << '{';
+        bool first = true;
+        for (const auto& name : group) {
+            out << (first ? "" : " ") << name;
+            first = false;
+        }
+        out << "} ";
+    }
+    return out.str();
+}
+
+}  // namespace quendral::testing
