@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "circuit_text/records.h"
@@ -74,6 +75,6 @@ void splitCurrent(const std::string& name, double current,
                   std::vector<BranchCurrent>& branchCurrents);
 
 // Whether the first bytes of a name are the given prefix.
-bool nameBeginsWith(const std::string& name, const std::string& prefix);
+bool nameBeginsWith(std::string_view name, std::string_view prefix);
 
 }  // namespace quendral

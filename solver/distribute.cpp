@@ -186,8 +186,8 @@ void distribute(const VirtualComponentList& virtualComponents, const std::string
 
 }  // namespace
 
-bool nameBeginsWith(const std::string& name, const std::string& prefix) {
-    return name.compare(0, prefix.size(), prefix) == 0;
+bool nameBeginsWith(std::string_view name, std::string_view prefix) {
+    return name.substr(0, prefix.size()) == prefix;
 }
 
 ResolvedElement resolveElement(const std::string& name,
