@@ -45,13 +45,35 @@ class BenchBuilder {
 public:
     explicit BenchBuilder(unsigned seed) : random_(seed) {}
 
+    // The network lies between node 0 (the source's "∧" terminal) and node 1
+    // (its "∨" terminal, at potential 0).
     void build() {
         emf_ = uniform(1.0, 20.0);
         internal_ = chance(0.4) ? 0.0 : uniform(0.1, 5.0);
-        nodeCount_ = 2;  // 0 is the source's "∧" node, 1 its "∨" node
+        nodeCount_ = 2;
         addComponent("电源1", "电源", "emf=" + exact(emf_) + " resistance=" + exact(internal_));
         terminal(0, "电源1∧");
         terminal(1, "电源1∨");
+        finish();
+    }
+
+    // No source: the multimeter on a resistance range measures the network,
+    // its battery driving current out of the "∨" probe.
+    void buildForOhmmeter() {
+        static const double kEmf[] = {9.0, 1.5, 1.5, 1.5, 1.5};
+        static const double kInternal[] = {200000.0, 20000.0, 2000.0, 200.0, 20.0};
+        const int range = static_cast<int>(random_() % 5);
+        emf_ = kEmf[range];
+        internal_ = kInternal[range];
+        nodeCount_ = 2;
+        multimeter_ = "ohm";
+        addComponent("多用表1", "多用表", "state=" + std::to_string(range + 2));
+        terminal(0, "多用表1∨");
+        terminal(1, "多用表1∧");
+        finish();
+    }
+
+    void finish() {
         branch(0, 1, 0);
         const int voltmeters = static_cast<int>(random_() % 3);
         for (int i = 0; i < voltmeters; ++i) {
@@ -354,76 +376,115 @@ bool close(double actual, double expected, double scale) {
     return std::fabs(actual - expected) <= 1e-9 * (std::fabs(expected) + scale);
 }
 
-TEST(Physics, AgreesWithNodalAnalysisOnGeneratedBenches) {
+// Compares one solved bench with the oracle. `fromOhmmeter` tells which
+// solve drove the network: the source's or the multimeter's.
+void compareWithOracle(const BenchBuilder& bench, int32_t fromOhmmeter) {
+    const NodalOracle oracle(bench);
+    const double volts = bench.emf();
+    const double amps = std::fabs(oracle.sourceCurrent()) + 1e-15;
+    if (fromOhmmeter == 0) {
+        const ResultRecord* source = result("电源1");
+        ASSERT_NE(source, nullptr);
+        EXPECT_TRUE(close(source->potentialA, oracle.potential(0), volts));
+        EXPECT_TRUE(close(source->current, -oracle.sourceCurrent(), amps))
+            << source->current << " vs " << -oracle.sourceCurrent();
+    } else {
+        const ResultRecord* meter = result("多用表1", 1);
+        ASSERT_NE(meter, nullptr);
+        EXPECT_EQ(meter->potentialA, 0.0);
+        EXPECT_TRUE(close(meter->potentialB, oracle.potential(0), volts));
+        EXPECT_TRUE(close(meter->current, oracle.sourceCurrent(), amps));
+        const double measured = oracle.potential(0) / oracle.sourceCurrent();
+        EXPECT_TRUE(close(component("多用表1").resistanceReading, measured, 0.0))
+            << component("多用表1").resistanceReading << " vs " << measured;
+        EXPECT_EQ(component("多用表1").inCircuit, 1);
+    }
+
+    std::vector<double> partCurrent;
+    for (const Part& part : bench.parts()) {
+        const double a = oracle.potential(part.up);
+        const double b = oracle.potential(part.down);
+        partCurrent.push_back((a - b) / part.resistance);
+        const ResultRecord* record = result(part.name, fromOhmmeter);
+        ASSERT_NE(record, nullptr) << part.name;
+        EXPECT_TRUE(close(record->potentialA, a, volts))
+            << part.name << " " << record->potentialA << " vs " << a;
+        EXPECT_TRUE(close(record->potentialB, b, volts))
+            << part.name << " " << record->potentialB << " vs " << b;
+        EXPECT_TRUE(close(record->current, partCurrent.back(), amps))
+            << part.name << " " << record->current << " vs " << partCurrent.back();
+    }
+    for (const CurrentMeter& meter : bench.currentMeters()) {
+        const Part& part = bench.parts()[meter.part];
+        double through =
+            part.up == meter.partNode ? partCurrent[meter.part] : -partCurrent[meter.part];
+        if (!meter.forward) through = -through;
+        EXPECT_TRUE(close(component(meter.name).current, through, amps))
+            << meter.name << " " << component(meter.name).current << " vs " << through;
+        EXPECT_EQ(component(meter.name).inCircuit, 1) << meter.name;
+    }
+    for (const VoltMeter& meter : bench.voltMeters()) {
+        const double expected = oracle.potential(meter.up) - oracle.potential(meter.down);
+        EXPECT_TRUE(close(component(meter.name).voltage, expected, volts))
+            << meter.name << " " << component(meter.name).voltage << " vs " << expected;
+    }
+    for (const ComponentRecord& c : gComponents) {
+        if (c.kind == "电灯") {
+            EXPECT_NE(c.state, 4) << c.name;
+        }
+        if (c.kind == "单流表" && c.name.rfind("理想", 0) != 0) {
+            EXPECT_TRUE(close(c.current, result(c.name, fromOhmmeter)->current, amps)) << c.name;
+        }
+        if (c.kind == "单压表" && c.name.rfind("理想", 0) != 0) {
+            const ResultRecord* record = result(c.name, fromOhmmeter);
+            EXPECT_TRUE(close(c.voltage, record->potentialA - record->potentialB, volts));
+        }
+    }
+}
+
+TEST(Physics, SourceAnalysisAgreesWithNodalAnalysis) {
     int solved = 0;
     int tooComplex = 0;
-    for (unsigned seed = 1; seed <= 300; ++seed) {
+    for (unsigned seed = 1; seed <= 300 && !HasFailure(); ++seed) {
         testkit::prepareCleanBench();
         BenchBuilder bench(seed);
         bench.build();
         SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + bench.text());
         solveBench(bench.text());
         if (gHintBox.text() == kHintTooComplex) {
-            ++tooComplex;
+            ++tooComplex;  // refused as too complex: counted, not failed
             continue;
         }
         ASSERT_TRUE(hintStartsWith(kHintSolved)) << gHintBox.text();
         ++solved;
         expectAllFinite();
-
-        const NodalOracle oracle(bench);
-        const double volts = bench.emf();
-        const double amps = std::fabs(oracle.sourceCurrent()) + 1e-12;
-        const ResultRecord* source = result("电源1");
-        ASSERT_NE(source, nullptr);
-        EXPECT_TRUE(close(source->potentialA, oracle.potential(0), volts));
-        EXPECT_TRUE(close(source->current, -oracle.sourceCurrent(), amps))
-            << source->current << " vs " << -oracle.sourceCurrent();
-
-        std::vector<double> partCurrent;
-        for (const Part& part : bench.parts()) {
-            const double a = oracle.potential(part.up);
-            const double b = oracle.potential(part.down);
-            partCurrent.push_back((a - b) / part.resistance);
-            const ResultRecord* record = result(part.name);
-            ASSERT_NE(record, nullptr) << part.name;
-            EXPECT_TRUE(close(record->potentialA, a, volts)) << part.name << " " << record->potentialA << " vs " << a;
-            EXPECT_TRUE(close(record->potentialB, b, volts)) << part.name << " " << record->potentialB << " vs " << b;
-            EXPECT_TRUE(close(record->current, partCurrent.back(), amps))
-                << part.name << " " << record->current << " vs " << partCurrent.back();
-        }
-        for (const CurrentMeter& meter : bench.currentMeters()) {
-            const Part& part = bench.parts()[meter.part];
-            double through = part.up == meter.partNode ? partCurrent[meter.part]
-                                                       : -partCurrent[meter.part];
-            if (!meter.forward) through = -through;
-            EXPECT_TRUE(close(component(meter.name).current, through, amps))
-                << meter.name << " " << component(meter.name).current << " vs " << through;
-            EXPECT_EQ(component(meter.name).inCircuit, 1) << meter.name;
-        }
-        for (const VoltMeter& meter : bench.voltMeters()) {
-            const double expected = oracle.potential(meter.up) - oracle.potential(meter.down);
-            EXPECT_TRUE(close(component(meter.name).voltage, expected, volts))
-                << meter.name << " " << component(meter.name).voltage << " vs " << expected;
-        }
-        for (const ComponentRecord& c : gComponents) {
-            if (c.kind == "电灯") {
-                EXPECT_NE(c.state, 4) << c.name;
-            }
-            if (c.kind == "单流表" && c.name.rfind("理想", 0) != 0) {
-                EXPECT_TRUE(close(c.current, result(c.name)->current, amps)) << c.name;
-            }
-            if (c.kind == "单压表" && c.name.rfind("理想", 0) != 0) {
-                const ResultRecord* record = result(c.name);
-                EXPECT_TRUE(close(c.voltage, record->potentialA - record->potentialB, volts));
-            }
-        }
-        if (HasFailure()) break;
+        compareWithOracle(bench, 0);
     }
-    // Every generated bench is one the reductions can handle; the refused are counted.
     RecordProperty("solved", solved);
     RecordProperty("tooComplex", tooComplex);
     EXPECT_GT(solved, 250) << "too complex: " << tooComplex;
+}
+
+TEST(Physics, OhmmeterAgreesWithNodalAnalysis) {
+    int measured = 0;
+    int tooComplex = 0;
+    for (unsigned seed = 1001; seed <= 1100 && !HasFailure(); ++seed) {
+        testkit::prepareCleanBench();
+        BenchBuilder bench(seed);
+        bench.buildForOhmmeter();
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + bench.text());
+        solveBench(bench.text());
+        if (gHintBox.text().find(kHintTooComplex) != std::string::npos) {
+            ++tooComplex;
+            continue;
+        }
+        ++measured;
+        expectAllFinite();
+        compareWithOracle(bench, 1);
+    }
+    RecordProperty("measured", measured);
+    RecordProperty("tooComplex", tooComplex);
+    EXPECT_GT(measured, 80) << "too complex: " << tooComplex;
 }
 
 }  // namespace
