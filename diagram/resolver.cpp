@@ -179,6 +179,14 @@ std::string deriveWithTag(const std::string& rule, const std::string& tag,
 
 }  // namespace
 
+std::vector<std::string> resolverKindOrder(const std::string& mark) {
+    if (mark == "∧") return kindList(kUpKinds);
+    if (mark == "∨") return kindList(kDownKinds);
+    if (mark == "◎") return kindList(kSliderKinds);
+    if (mark == "○" || mark == "●") return kindList(kEndKinds);
+    return {};
+}
+
 std::string flipEndMark(const std::string& token) {
     static constexpr std::string_view kEnd = "○";
     static constexpr std::string_view kOtherEnd = "●";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "circuit_text/records.h"
 
@@ -13,6 +14,10 @@ namespace quendral {
 // token comes back unchanged; a token that cannot be traced gives "".
 std::string resolveVirtualTerminal(const std::string& token,
                                    const VirtualComponentList& virtualComponents);
+
+// The kind symbols that the resolver tries, in order, for a token with this
+// mark ("∧", "∨", "◎", "○" or "●"); empty for any other mark.
+std::vector<std::string> resolverKindOrder(const std::string& mark);
 
 // The token with its final "○" made "●" or its final "●" made "○"; "" for
 // any other token.

@@ -2,7 +2,11 @@
 // circuits' attachment nodes that rest on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "diagram/free_circuits.h"
+#include "diagram/kinds.h"
 #include "diagram/resolver.h"
 
 namespace quendral {
@@ -105,6 +109,40 @@ TEST(VirtualTerminalResolver, TagAndSliderRules) {
         const VirtualComponentList records = recordsWith({{2, record(c.description, c.tag)}});
         EXPECT_EQ(resolveVirtualTerminal("拟组件2∧", records), c.up) << c.description;
         EXPECT_EQ(resolveVirtualTerminal("拟组件2∨", records), c.down) << c.description;
+    }
+}
+
+TEST(VirtualTerminalResolver, KindListsCoverTheInventoryAndEveryKindHasARule) {
+    const std::set<std::string> threeTerminal = {"┾", "╆", "┿", "╁", "╉", "╀", "╂", "〓", "≡"};
+    const std::set<std::string> oneTerminal = {"&", "@", "^", "~", "∴", "∵"};
+    std::set<std::string> inventory;
+    for (std::string_view kind : kDiagramKinds) inventory.emplace(kind);
+    std::set<std::string> up;
+    std::set<std::string> down;
+    for (const std::string& kind : resolverKindOrder("∧")) up.insert(kind);
+    for (const std::string& kind : resolverKindOrder("∨")) down.insert(kind);
+    EXPECT_EQ(resolverKindOrder("∧").size(), 171u);
+    EXPECT_EQ(resolverKindOrder("∨").size(), 165u);
+    for (const std::string& kind : inventory) {
+        const bool inUp = threeTerminal.count(kind) == 0 && kind != "*";
+        EXPECT_EQ(up.count(kind), inUp ? 1u : 0u) << kind;
+        EXPECT_EQ(down.count(kind), inUp && oneTerminal.count(kind) == 0 ? 1u : 0u) << kind;
+    }
+    for (const char* mark : {"◎", "○", "●"}) {
+        const std::vector<std::string> order = resolverKindOrder(mark);
+        EXPECT_EQ(std::set<std::string>(order.begin(), order.end()), threeTerminal) << mark;
+    }
+    EXPECT_TRUE(resolverKindOrder("∫").empty());
+
+    // With enough parts and a side tag, every kind traces both of its terminals.
+    for (const std::string& kind : up) {
+        std::string description = "变阻器1○";
+        for (int part = 1; part < 8; ++part) description += kind + "电灯" + std::to_string(part) + "∧";
+        const VirtualComponentList records = recordsWith({{2, record(description, "左")}});
+        EXPECT_NE(resolveVirtualTerminal("拟组件2∧", records), "") << kind;
+        if (down.count(kind) != 0) {
+            EXPECT_NE(resolveVirtualTerminal("拟组件2∨", records), "") << kind;
+        }
     }
 }
 
