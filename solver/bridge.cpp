@@ -6,6 +6,8 @@
 // first, then the arms in description order, and the first match is reduced.
 // The search rejects a partial tuple as soon as no node can complete it,
 // which keeps the order of the tuples tried and so the first match.
+#include <unordered_map>
+
 #include "circuit_text/circuit_text.h"
 #include "solver/pass_support.h"
 #include "solver/passes.h"
@@ -14,119 +16,129 @@ namespace quendral {
 
 namespace {
 
-// A node of exactly three tokens, the only kind a bridge is made of.
-struct TripleNode {
-    std::vector<std::string> items;
-    std::vector<std::string> owners;
-    std::vector<bool> canBeArm;  // in layout mode a three-terminal token is no arm
-};
-
-std::vector<TripleNode> tripleNodes(const NodeList& nodes, int mode) {
-    std::vector<TripleNode> triples;
-    for (const std::string& node : nodes) {
-        std::vector<std::string> items = splitItems(node);
-        if (items.size() != 3) continue;
-        TripleNode triple;
-        for (const std::string& item : items) {
-            triple.owners.push_back(terminalOwner(item));
-            triple.canBeArm.push_back(mode != kModeLayout ||
-                                      !pass_support::hasThreeTerminalMark(item));
+// The nodes of exactly three tokens, the only kind a bridge is made of,
+// indexed for the search: which node holds a token, and which nodes hold a
+// token that can stand for a given part as an arm.
+class TripleNodes {
+public:
+    TripleNodes(const NodeList& nodes, const std::vector<std::string>& names, int mode) {
+        std::unordered_map<std::string, int> position;
+        for (std::size_t p = 0; p < names.size(); ++p) position.emplace(names[p], static_cast<int>(p));
+        armNodes_.resize(names.size());
+        for (const std::string& node : nodes) {
+            std::vector<std::string> items = splitItems(node);
+            if (items.size() != 3) continue;
+            const int index = static_cast<int>(triples_.size());
+            Triple triple;
+            for (int k = 0; k < 3; ++k) {
+                const std::string& item = items[static_cast<std::size_t>(k)];
+                holders_[item].push_back(index);
+                // In layout mode a three-terminal token is no arm.
+                if (mode == kModeLayout && pass_support::hasThreeTerminalMark(item)) continue;
+                const auto found = position.find(terminalOwner(item));
+                if (found == position.end()) continue;
+                triple.armOwner[k] = found->second;
+                std::vector<int>& list = armNodes_[static_cast<std::size_t>(found->second)];
+                if (list.empty() || list.back() != index) list.push_back(index);
+            }
+            triple.items = std::move(items);
+            triples_.push_back(std::move(triple));
         }
-        triple.items = std::move(items);
-        triples.push_back(std::move(triple));
     }
-    return triples;
-}
 
-// The arm's token in the node: the last item that it owns, or null.
-const std::string* armToken(const TripleNode& node, const std::string& arm) {
-    const std::string* token = nullptr;
-    for (std::size_t k = 0; k < node.items.size(); ++k) {
-        if (node.canBeArm[k] && node.owners[k] == arm) token = &node.items[k];
+    // The nodes holding an item equal to `token`, in list order.
+    const std::vector<int>& holding(const std::string& token) const {
+        static const std::vector<int> none;
+        const auto found = holders_.find(token);
+        return found == holders_.end() ? none : found->second;
     }
-    return token;
-}
 
-bool holdsItem(const TripleNode& node, const std::string& token) {
-    for (const std::string& item : node.items) {
-        if (item == token) return true;
+    // The arm's token in the node: the last item that stands for it, or null.
+    const std::string* armToken(int node, int arm) const {
+        const Triple& triple = triples_[static_cast<std::size_t>(node)];
+        const std::string* token = nullptr;
+        for (int k = 0; k < 3; ++k) {
+            if (triple.armOwner[k] == arm) token = &triple.items[static_cast<std::size_t>(k)];
+        }
+        return token;
     }
-    return false;
-}
 
-// Whether some node holds `end` (when not empty) and each of the given arms.
-bool someNodeHolds(const std::vector<TripleNode>& nodes, const std::string& end,
-                   const std::string* armA, const std::string* armB) {
-    for (const TripleNode& node : nodes) {
-        if (!end.empty() && !holdsItem(node, end)) continue;
-        if (armA != nullptr && armToken(node, *armA) == nullptr) continue;
-        if (armB != nullptr && armToken(node, *armB) == nullptr) continue;
-        return true;
+    // Whether one of the nodes holds both arms (the second may be left out).
+    bool oneHolds(const std::vector<int>& nodes, int armA, int armB = -1) const {
+        for (int node : nodes) {
+            if (armToken(node, armA) == nullptr) continue;
+            if (armB >= 0 && armToken(node, armB) == nullptr) continue;
+            return true;
+        }
+        return false;
     }
-    return false;
-}
 
-// The arms' tokens in the last node holding `end` and both arms.
-void tokensAt(const std::vector<TripleNode>& nodes, const std::string& end,
-              const std::string& armA, const std::string& armB, std::string& tokenA,
-              std::string& tokenB) {
-    for (const TripleNode& node : nodes) {
-        if (!holdsItem(node, end)) continue;
-        const std::string* a = armToken(node, armA);
-        const std::string* b = armToken(node, armB);
-        if (a == nullptr || b == nullptr) continue;
-        tokenA = *a;
-        tokenB = *b;
+    // Whether some node holds both arms.
+    bool someNodeHolds(int armA, int armB) const {
+        return oneHolds(armNodes_[static_cast<std::size_t>(armA)], armB);
     }
-}
+
+    // The arms' tokens in the last of the nodes that holds both.
+    void tokensAt(const std::vector<int>& nodes, int armA, int armB, std::string& tokenA,
+                  std::string& tokenB) const {
+        for (int node : nodes) {
+            const std::string* a = armToken(node, armA);
+            const std::string* b = armToken(node, armB);
+            if (a == nullptr || b == nullptr) continue;
+            tokenA = *a;
+            tokenB = *b;
+        }
+    }
+
+private:
+    struct Triple {
+        std::vector<std::string> items;
+        int armOwner[3] = {-1, -1, -1};  // position of the part each item stands for as an arm
+    };
+    std::vector<Triple> triples_;
+    std::unordered_map<std::string, std::vector<int>> holders_;
+    std::vector<std::vector<int>> armNodes_;
+};
 
 struct Match {
     std::string member[6];  // 1 to 5 in description order; member 3 is the bridge element
     std::string t1, t2, t4, t5;
 };
 
-bool findBridge(const std::vector<std::string>& names, const std::vector<TripleNode>& nodes,
-                int mode, Match& match) {
+// Tries the five-tuples of distinct candidates in lexicographic order of
+// their positions: the bridge element, then members 1, 2, 4 and 5. A level
+// goes on only while some node can still complete the tuple.
+bool findBridge(const std::vector<std::string>& names, const TripleNodes& nodes, int mode,
+                Match& match) {
     const std::string_view exempt = pass_support::exemptName(mode);
-    const std::size_t k = names.size();
-    auto skip = [&](std::size_t position) { return !exempt.empty() && names[position] == exempt; };
-    for (std::size_t p3 = 0; p3 < k; ++p3) {
+    const int k = static_cast<int>(names.size());
+    auto skip = [&](int position) {
+        return !exempt.empty() && names[static_cast<std::size_t>(position)] == exempt;
+    };
+    for (int p3 = 0; p3 < k; ++p3) {
         if (skip(p3)) continue;
-        const std::string up = names[p3] + "∧";
-        const std::string down = names[p3] + "∨";
-        if (!someNodeHolds(nodes, up, nullptr, nullptr) ||
-            !someNodeHolds(nodes, down, nullptr, nullptr)) {
-            continue;
-        }
-        for (std::size_t p1 = 0; p1 < k; ++p1) {
-            if (skip(p1) || p1 == p3) continue;
-            const std::string& m1 = names[p1];
-            if (!someNodeHolds(nodes, up, &m1, nullptr)) continue;
-            for (std::size_t p2 = 0; p2 < k; ++p2) {
-                if (skip(p2) || p2 == p3 || p2 == p1) continue;
-                const std::string& m2 = names[p2];
-                if (!someNodeHolds(nodes, up, &m1, &m2)) continue;
-                for (std::size_t p4 = 0; p4 < k; ++p4) {
+        const std::string& bridge = names[static_cast<std::size_t>(p3)];
+        const std::vector<int>& upNodes = nodes.holding(bridge + "∧");
+        const std::vector<int>& downNodes = nodes.holding(bridge + "∨");
+        if (upNodes.empty() || downNodes.empty()) continue;
+        for (int p1 = 0; p1 < k; ++p1) {
+            if (skip(p1) || p1 == p3 || !nodes.oneHolds(upNodes, p1)) continue;
+            for (int p2 = 0; p2 < k; ++p2) {
+                if (skip(p2) || p2 == p3 || p2 == p1 || !nodes.oneHolds(upNodes, p1, p2)) continue;
+                for (int p4 = 0; p4 < k; ++p4) {
                     if (skip(p4) || p4 == p3 || p4 == p1 || p4 == p2) continue;
-                    const std::string& m4 = names[p4];
-                    if (!someNodeHolds(nodes, down, &m4, nullptr) ||
-                        !someNodeHolds(nodes, {}, &m1, &m4)) {
-                        continue;
-                    }
-                    for (std::size_t p5 = 0; p5 < k; ++p5) {
+                    if (!nodes.oneHolds(downNodes, p4) || !nodes.someNodeHolds(p1, p4)) continue;
+                    for (int p5 = 0; p5 < k; ++p5) {
                         if (skip(p5) || p5 == p3 || p5 == p1 || p5 == p2 || p5 == p4) continue;
-                        const std::string& m5 = names[p5];
-                        if (!someNodeHolds(nodes, down, &m4, &m5) ||
-                            !someNodeHolds(nodes, {}, &m2, &m5)) {
+                        if (!nodes.oneHolds(downNodes, p4, p5) || !nodes.someNodeHolds(p2, p5)) {
                             continue;
                         }
-                        match.member[1] = m1;
-                        match.member[2] = m2;
-                        match.member[3] = names[p3];
-                        match.member[4] = m4;
-                        match.member[5] = m5;
-                        tokensAt(nodes, up, m1, m2, match.t1, match.t2);
-                        tokensAt(nodes, down, m4, m5, match.t4, match.t5);
+                        const int members[6] = {-1, p1, p2, p3, p4, p5};
+                        for (int m = 1; m <= 5; ++m) {
+                            match.member[m] = names[static_cast<std::size_t>(members[m])];
+                        }
+                        nodes.tokensAt(upNodes, p1, p2, match.t1, match.t2);
+                        nodes.tokensAt(downNodes, p4, p5, match.t4, match.t5);
                         return true;
                     }
                 }
@@ -167,7 +179,7 @@ int reduceBridge(NodeList& nodes, int mode, int /*multimeterIsAmmeter*/,
     listPartNames(nodes, names);
     int result = 0;
     Match match;
-    while (findBridge(names, tripleNodes(nodes, mode), mode, match)) {
+    while (findBridge(names, TripleNodes(nodes, names, mode), mode, match)) {
         const std::string description = oppositeTerminal(match.t1) + "#" + match.t2 + "#" +
                                         match.member[3] + "∧#" + oppositeTerminal(match.t4) +
                                         "#" + match.t5;
