@@ -306,6 +306,8 @@ TEST(Recompute, OhmmeterMeasuresBetweenItsProbes) {
           {"ohm.I", "多用表1", current}, {"ohm.pB", "多用表1", 1.5 - current * 2000},
           {"ohm.pA", "电阻1", 0}, {"ohm.pB", "电阻1", 1.5 - current * 2000},
           {"ohm.I", "电阻1", -current}}},
+        {"only one probe on the circuit: no measurement", resistor + "wire 多用表1∧ 电阻1∧\n", "",
+         {{"reading", "多用表1", kNoValue}, {"inCircuit", "多用表1", 0}, {"records", "", 0}}},
         {"both probes on one terminal, range 6",
          "component 多用表1 多用表 state=6\ncomponent 电阻1 电阻 resistance=100\n"
          "wire 多用表1∧ 电阻1∧\nwire 多用表1∨ 电阻1∧\n",
