@@ -39,9 +39,15 @@ std::vector<Member> groupBetween(const std::vector<std::string>& first,
         if (a.empty()) continue;
         for (const std::string& b : second) {
             if (b.empty()) continue;
-            if (admitted(a, mode, multimeterIsAmmeter) && oppositeTerminal(a) == b) {
-                members.push_back({a, b});
+            if (!admitted(a, mode, multimeterIsAmmeter) || oppositeTerminal(a) != b) continue;
+            // A token that stands twice in a node list (which the node builder never
+            // makes) joins one member only, so that every group takes tokens away.
+            bool repeated = false;
+            for (const Member& earlier : members) {
+                repeated = repeated || a == earlier.atFirst || a == earlier.atSecond ||
+                           b == earlier.atFirst || b == earlier.atSecond;
             }
+            if (!repeated) members.push_back({a, b});
         }
     }
     return members;
