@@ -258,6 +258,28 @@ TEST_F(RuleTemplateDrawing, GammaAndAlphaBoxes) {
     EXPECT_EQ(boxes_[2].side, "左");
 }
 
+// "∝" joins the left bus at the lower of m and P0's middle: with P0's middle
+// exactly at m the dot is at m; with P0's middle below m the dot moves there.
+TEST_F(RuleTemplateDrawing, ProportionalLevelTest) {
+    draw("∝", "∧", {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, "左");
+    // Box 2.5 x 3 units at (30, 40): m = 40 + 72, left bus at 30 + 24.
+    auto dots = lines(true);
+    ASSERT_EQ(dots.size(), 3u);
+    EXPECT_EQ(dots[2].x1, 54);
+    EXPECT_EQ(dots[2].y1, 112);
+    draw("∝", "∧", {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 2.0f, 1.0f, 1.0f}, "左");
+    // Box 2.5 x 4 units: m = 40 + 96; P0's middle at 40 + 96 + 24.
+    dots = lines(true);
+    ASSERT_EQ(dots.size(), 3u);
+    EXPECT_EQ(dots[2].x1, 54);
+    EXPECT_EQ(dots[2].y1, 160);
+    draw("∝", "∨", {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 2.0f, 1.0f, 1.0f}, "左");
+    dots = lines(true);
+    ASSERT_EQ(dots.size(), 3u);
+    EXPECT_EQ(dots[2].x1, 30 + 240 - 24);
+    EXPECT_EQ(dots[2].y1, 160);
+}
+
 // The box a template fills is exactly the size the rule gave the record, for
 // members of any size.
 TEST(RuleTemplateBoxes, MatchTheRuleSizes) {
