@@ -4,30 +4,14 @@
 
 namespace quendral {
 
+static_assert(kPictureSlotCount == kPictureCount);
+
 namespace {
 PictureBytesSource& bytesSource() {
     static PictureBytesSource installed;
     return installed;
 }
 }  // namespace
-
-PictureSize pictureSize(int slot) {
-    if (slot == kPictureSupply || slot == kPictureSupply + 1) return kSupplySize;
-    if (slot == kPictureSwitchOpen || slot == kPictureSwitchClosed) return kSwitchSize;
-    if (slot >= kPictureLampDark && slot <= kPictureLampDark + 4) return kLampSize;
-    if (slot == kPictureResistor) return kResistorSize;
-    if (slot == kPictureResistanceBox) return kResistanceBoxSize;
-    if (slot == kPictureRheostat) return kRheostatSize;
-    if (slot >= kPictureMotorFrame1 && slot <= kPictureMotorFrame1 + 3) return kMotorSize;
-    if (slot >= kPictureGalvanometer && slot <= kPictureDualVoltmeter) return kMeterFaceSize;
-    if (slot >= kPictureCells && slot <= kPictureCells + 7) {
-        const int cells = (slot - kPictureCells) % 4 + 1;
-        return {kCellSize.width * cells, kCellSize.height};
-    }
-    if (slot == kPictureMultimeter) return kMultimeterSize;
-    if (slot == kPictureRheostatSlider) return kRheostatSliderSize;
-    return {0, 0};
-}
 
 void setPictureBytesSource(PictureBytesSource source) { bytesSource() = std::move(source); }
 

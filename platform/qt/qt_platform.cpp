@@ -4,6 +4,7 @@
 
 #include "platform/events.h"
 #include "platform/picture.h"
+#include "platform/qt/component_pictures.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_settings.h"
@@ -15,6 +16,7 @@ namespace quendral {
 
 void installQtPlatform() {
     setPictureDecoder(decodeQtPicture);
+    installComponentPictureSource();
     setWindowFactory(QtWindow::create);
     setMessageBoxHandler(qtMessageBox);
     setSaveDialogHandler(qtSaveFileDialog);

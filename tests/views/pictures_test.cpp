@@ -1,0 +1,112 @@
+// The embedded pictures and a painted render of the sample bench.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sys/wait.h>
+
+#include "app/state/bench_state.h"
+#include "platform/qt/component_pictures.h"
+#include "platform/qt/image_canvas.h"
+#include "solver/recompute.h"
+#include "tests/support/testkit.h"
+#include "views/bench_events.h"
+#include "views/pictures.h"
+
+namespace quendral {
+namespace {
+
+class EmbeddedPictures : public testing::Test {
+protected:
+    void SetUp() override {
+        setPictureDecoder(decodeQtPicture);
+        installComponentPictureSource();
+    }
+    void TearDown() override {
+        setPictureDecoder({});
+        setPictureBytesSource({});
+    }
+};
+
+TEST_F(EmbeddedPictures, EverySlotDecodesAtItsDrawnSize) {
+    loadComponentPictures();
+    for (int slot = 1; slot <= kPictureCount; ++slot) {
+        const PictureHandle picture = componentPicture(slot);
+        ASSERT_NE(picture, nullptr) << slot;
+        EXPECT_NE(dynamic_cast<const QtPicture*>(picture.get()), nullptr) << slot;
+        EXPECT_EQ(picture->label(), "picture" + std::to_string(slot));
+        EXPECT_EQ(picture->width(), pictureSize(slot).width) << slot;
+        EXPECT_EQ(picture->height(), pictureSize(slot).height) << slot;
+    }
+}
+
+TEST_F(EmbeddedPictures, SampleBenchRendersOntoTheDisplayCanvas) {
+    testkit::loadFixture("views-sample.bench");
+    auto display = std::make_shared<ImageCanvas>("显示画板", kBenchWidth, kBenchHeight);
+    gDisplayCanvas = display;
+    gComponentCanvas = std::make_shared<ImageCanvas>("元件画板", kBenchWidth, kBenchHeight);
+    gWireCanvas = std::make_shared<ImageCanvas>("导线画板", kBenchWidth, kBenchHeight);
+    loadComponentPictures();
+    recomputeCircuit();
+    EXPECT_EQ(gHintBox.text().rfind(" 提示：电路畅通。 ", 0), 0u) << gHintBox.text();
+    // The supply's red post, a wire crossing the white bench, the bench itself.
+    const int32_t post = display->pixel(22, 314);
+    EXPECT_GT(post & 0xFF, 150) << std::hex << post;
+    EXPECT_LT((post >> 8) & 0xFF, 100) << std::hex << post;
+    EXPECT_EQ(display->pixel(4, 230), 255);
+    EXPECT_EQ(display->pixel(300, 200), kColourWhite);
+}
+
+struct ProbeRun {
+    int status = -1;
+    std::string out;
+};
+
+ProbeRun runProbe(const std::string& arguments) {
+    ProbeRun run;
+    const std::string command = std::string(std::getenv("QUENDRAL_PROBE")) + " " + arguments +
+                                " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    std::size_t got = 0;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
+        run.out.append(buffer.data(), got);
+    }
+    const int status = pclose(pipe.release());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(ProbeViews, RenderWritesAPngAndTheHintLine) {
+    if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "QUENDRAL_PROBE is not set";
+    const std::string bench = std::string(QUENDRAL_FIXTURES_DIR) + "/views-sample.bench";
+    const std::string png = testing::TempDir() + "views-sample.png";
+    std::remove(png.c_str());
+    const ProbeRun run = runProbe("render " + bench + " --png " + png);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("hint:  提示：电路畅通。 电流表1：", 0), 0u) << run.out;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(png.c_str(), "rb"), std::fclose);
+    ASSERT_NE(file, nullptr);
+    std::array<unsigned char, 8> signature{};
+    ASSERT_EQ(std::fread(signature.data(), 1, 8, file.get()), 8u);
+    EXPECT_EQ(signature, (std::array<unsigned char, 8>{0x89, 'P', 'N', 'G', 13, 10, 26, 10}));
+    EXPECT_EQ(runProbe("render " + bench).status, 2);
+    EXPECT_EQ(runProbe("render /nonexistent.bench --png " + png).status, 1);
+}
+
+TEST(ProbeViews, ClickOpensTheSwitchAndReportsTheNewSolve) {
+    if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "QUENDRAL_PROBE is not set";
+    const std::string bench = std::string(QUENDRAL_FIXTURES_DIR) + "/views-sample.bench";
+    const ProbeRun run = runProbe("click " + bench + " 150 380");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("hint:  提示：电源没有形成回路。", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\ntimer: 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("component 开关1 state=0 "), std::string::npos) << run.out;
+    EXPECT_EQ(runProbe("click " + bench + " 1 x").status, 2);
+}
+
+}  // namespace
+}  // namespace quendral
