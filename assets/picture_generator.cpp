@@ -210,7 +210,7 @@ QImage knifeSwitch(bool closed) {
     post(p, leftPost, kPostBlack);
     post(p, rightPost, kPostBlack);
     // The blade, turning about the hinge.
-    const double angle = closed ? 0.0 : 38.0 * kPi / 180.0;
+    const double angle = closed ? 0.0 : 30.0 * kPi / 180.0;
     const double length = hinge.x() - jaw.x() + 10;
     const QPointF tip(hinge.x() - length * std::cos(angle), hinge.y() - length * std::sin(angle));
     p.setPen(QPen(QColor(90, 96, 104), 6, Qt::SolidLine, Qt::RoundCap));
@@ -218,10 +218,9 @@ QImage knifeSwitch(bool closed) {
     p.setPen(QPen(QColor(220, 224, 230), 2.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(hinge, tip);
     // The insulated handle at the blade's end.
-    const QPointF handle(tip.x() - 10 * std::cos(angle) + 0, tip.y() - 10 * std::sin(angle) - 4);
     p.setPen(QPen(QColor(120, 20, 20), 1));
     p.setBrush(QColor(200, 40, 40));
-    p.drawEllipse(handle, 7, 7);
+    p.drawEllipse(tip, 6.5, 6.5);
     p.setBrush(kMetalDark);
     p.drawEllipse(hinge, 3, 3);
     return image;
@@ -510,7 +509,7 @@ void scaleArc(QPainter& p, const Scale& scale, double from, double to, bool labe
         if (major) {
             const double value = scale.full * fraction * (to > from ? 1 : -1);
             const double labelRadius =
-                labelsOutside ? scale.innerRadius + length + 7 : scale.innerRadius - 8;
+                labelsOutside ? scale.innerRadius + length + 7 : scale.innerRadius - 9;
             const auto at = alongNeedle(line, labelRadius);
             centredText(p, QPointF(at.x, at.y), numberText(std::fabs(value)), font(9), kInk);
         }
@@ -562,7 +561,8 @@ QImage meterFace(const QString& symbol, const std::vector<Scale>& scales, bool c
     {
         QPainterPath band;
         for (int i = 0; i <= 40; ++i) {
-            const auto pt = quendral::alongNeedle(lineAt(0.0) + 60.0 * i / 40, 62);
+            const auto pt = quendral::alongNeedle(lineAt(0.0) + 60.0 * i / 40,
+                                                  scales.size() > 1 ? 52 : 62);
             if (i == 0) band.moveTo(pt.x, pt.y);
             else band.lineTo(pt.x, pt.y);
         }
@@ -610,7 +610,7 @@ QImage multimeter() {
     p.setClipPath(window);
     // Resistance scale, read from the right (0) to the left (∞) about a centre of 20.
     p.setPen(QPen(QColor(30, 110, 40), 1));
-    const double ohms[] = {0, 5, 10, 20, 50, 100, 500};
+    const double ohms[] = {0, 5, 10, 20, 50, 200};
     for (double r : ohms) {
         const double d = 20.0 / (20.0 + r);
         p.drawLine(onMultimeterDial(d, 58), onMultimeterDial(d, 64));
