@@ -9,6 +9,7 @@
 #include "views/bench_events.h"
 #include "views/meter_window.h"
 #include "views/property_panel.h"
+#include "views/render.h"
 
 namespace quendral {
 namespace {
@@ -106,6 +107,12 @@ TEST(MeterWindowTest, RightReleaseOpensTheEnlargedFace) {
     const auto needle = dial.callsNamed("line");
     ASSERT_EQ(needle.size(), 1u);
     EXPECT_EQ(needle[0].substr(0, 9), "line 176 ");
+    // A redraw of the bench moves the enlarged needle with the reading.
+    gComponents[1].current = 0.0;
+    renderExperiment(0);
+    const auto rest = dial.callsNamed("line");
+    ASSERT_EQ(rest.size(), 2u);
+    EXPECT_NE(rest[1], needle[0]);
     // Another meter turns the same window to itself.
     onMainWindowDisplayCanvasRightRelease(310, 210);
     EXPECT_EQ(meterWindow(), window);
