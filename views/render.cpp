@@ -20,6 +20,12 @@ constexpr int32_t kProbeAColour = 0x2020D0;   // red lead
 constexpr int32_t kProbeBColour = 0x202020;   // black lead
 constexpr int32_t kSelectorColour = 0xF0F0F0;
 
+// Bench coordinates come from experiment files; pictures are placed within a
+// range where adding their offsets cannot overflow.
+int onBench(int64_t coordinate) {
+    return static_cast<int>(std::clamp<int64_t>(coordinate, -1000000, 1000000));
+}
+
 // Points of a wire's course: "x|y┇" each.
 std::vector<std::pair<int, int>> pathPoints(const std::string& path) {
     std::vector<std::pair<int, int>> points;
@@ -76,11 +82,12 @@ void settleLamp(ComponentRecord& lamp) {
 }
 
 void drawMultimeterFace(Canvas& canvas, const ComponentRecord& meter) {
-    drawPicture(canvas, kPictureMultimeter, meter.x, meter.y, kMultimeterSize);
+    const int x = onBench(meter.x), y = onBench(meter.y);
+    drawPicture(canvas, kPictureMultimeter, x, y, kMultimeterSize);
     // The selector's pointer: position 1 at the top, 18 degrees a step clockwise.
     const int selector = std::clamp(meter.state, 1, 20);
     const double turn = (selector - 1) * 18.0 * 3.14159265358979323846 / 180.0;
-    const int cx = meter.x + kMultimeterKnobX, cy = meter.y + kMultimeterKnobY;
+    const int cx = x + kMultimeterKnobX, cy = y + kMultimeterKnobY;
     const int r = kMultimeterKnobRadius - 4;
     canvas.setPenType(0);
     canvas.setPenWidth(3);
@@ -90,7 +97,7 @@ void drawMultimeterFace(Canvas& canvas, const ComponentRecord& meter) {
     // The needle sweeps 90 degrees, from 45 degrees left of the vertical.
     const double swing = (-45.0 + 90.0 * multimeterDeflection(meter)) * 3.14159265358979323846 /
                          180.0;
-    const int px = meter.x + kMultimeterPivotX, py = meter.y + kMultimeterPivotY;
+    const int px = x + kMultimeterPivotX, py = y + kMultimeterPivotY;
     canvas.setPenWidth(2);
     canvas.setPenColour(kNeedleColour);
     canvas.line(px + static_cast<int>(std::lround(14 * std::sin(swing))),
@@ -100,7 +107,9 @@ void drawMultimeterFace(Canvas& canvas, const ComponentRecord& meter) {
 }
 
 // A probe: its lead from the multimeter's socket, its handle and its tip.
-void drawProbe(Canvas& canvas, int socketX, int socketY, int tipX, int tipY, int32_t colour) {
+void drawProbe(Canvas& canvas, int socketX, int socketY, int32_t probeX, int32_t probeY,
+               int32_t colour) {
+    const int tipX = onBench(probeX), tipY = onBench(probeY);
     canvas.setPenType(0);
     canvas.setPenWidth(2);
     canvas.setPenColour(colour);
@@ -118,37 +127,38 @@ void drawProbe(Canvas& canvas, int socketX, int socketY, int tipX, int tipY, int
 
 void drawComponent(Canvas& canvas, ComponentRecord& c) {
     const std::string& kind = c.kind;
+    const int x = onBench(c.x), y = onBench(c.y);
     if (kind == "电源") {
         const int polarity = c.auxState != 0 ? 1 : 0;
         if (c.state <= 0) {
-            drawPicture(canvas, kPictureSupply + polarity, c.x, c.y, kSupplySize);
+            drawPicture(canvas, kPictureSupply + polarity, x, y, kSupplySize);
         } else {
             const int cells = std::min(c.state, 4);
-            drawPicture(canvas, kPictureCells + cells - 1 + 4 * polarity, c.x, c.y,
+            drawPicture(canvas, kPictureCells + cells - 1 + 4 * polarity, x, y,
                         {kCellSize.width * cells, kCellSize.height});
         }
     } else if (kind == "开关") {
-        drawPicture(canvas, c.state == 1 ? kPictureSwitchClosed : kPictureSwitchOpen, c.x, c.y,
+        drawPicture(canvas, c.state == 1 ? kPictureSwitchClosed : kPictureSwitchOpen, x, y,
                     kSwitchSize);
     } else if (kind == "电灯") {
         settleLamp(c);
-        drawPicture(canvas, kPictureLampDark + std::clamp(c.state, 0, 4), c.x, c.y, kLampSize);
+        drawPicture(canvas, kPictureLampDark + std::clamp(c.state, 0, 4), x, y, kLampSize);
     } else if (kind == "电阻") {
-        drawPicture(canvas, kPictureResistor, c.x, c.y, kResistorSize);
+        drawPicture(canvas, kPictureResistor, x, y, kResistorSize);
     } else if (kind == "电阻箱") {
-        drawPicture(canvas, kPictureResistanceBox, c.x, c.y, kResistanceBoxSize);
+        drawPicture(canvas, kPictureResistanceBox, x, y, kResistanceBoxSize);
     } else if (kind == "变阻器") {
-        drawPicture(canvas, kPictureRheostat, c.x, c.y, kRheostatSize);
+        drawPicture(canvas, kPictureRheostat, x, y, kRheostatSize);
         const int slider = kRheostatSliderLeft +
                            std::clamp(c.state, 0, 80) * kRheostatCoilLength / 80;
-        drawPicture(canvas, kPictureRheostatSlider, c.x + slider, c.y + kRheostatSliderTop,
+        drawPicture(canvas, kPictureRheostatSlider, x + slider, y + kRheostatSliderTop,
                     kRheostatSliderSize);
     } else if (kind == "电动机") {
         const MotorAnimation* motor = motorAnimation(c.name);
         const int frame = motor ? std::clamp<int>(motor->frame, 1, 4) : 1;
-        drawPicture(canvas, kPictureMotorFrame1 + frame - 1, c.x, c.y, kMotorSize);
+        drawPicture(canvas, kPictureMotorFrame1 + frame - 1, x, y, kMotorSize);
     } else if (isMeterFaceKind(kind)) {
-        drawMeter(kind, needlePosition(c), c.x, c.y);
+        drawMeter(kind, needlePosition(c), x, y);
     } else if (kind == "多用表") {
         drawMultimeterFace(canvas, c);
     }
@@ -187,6 +197,8 @@ void drawMeter(const std::string& kind, int32_t position, int32_t x, int32_t y) 
     else if (kind == "双压表") slot = kPictureDualVoltmeter;
     else return;
     Canvas& canvas = *gComponentCanvas;
+    x = onBench(x);
+    y = onBench(y);
     drawPicture(canvas, slot, x, y, kMeterFaceSize);
     const int64_t wanted = static_cast<int64_t>(position) + (slot == kPictureGalvanometer ? 32 : 2);
     const auto line = static_cast<int>(std::clamp<int64_t>(wanted, 1, kNeedleLineCount));
@@ -215,15 +227,16 @@ void renderExperiment(int32_t showReadings) {
         components.setFont("SimSun", 9);
         components.setTextColour(kLabelColour);
         for (const ComponentRecord& component : gComponents) {
-            components.text(component.x, component.y - 15, component.name);
+            components.text(onBench(component.x), onBench(component.y) - 15, component.name);
         }
     }
     for (const ComponentRecord& component : gComponents) {
         if (component.kind != "多用表") continue;
-        const int socketY = component.y + kMultimeterSocketY;
-        drawProbe(components, component.x + kMultimeterSocketAX, socketY, component.probeAX,
+        const int x = onBench(component.x);
+        const int socketY = onBench(component.y) + kMultimeterSocketY;
+        drawProbe(components, x + kMultimeterSocketAX, socketY, component.probeAX,
                   component.probeAY, kProbeAColour);
-        drawProbe(components, component.x + kMultimeterSocketBX, socketY, component.probeBX,
+        drawProbe(components, x + kMultimeterSocketBX, socketY, component.probeBX,
                   component.probeBY, kProbeBColour);
     }
 

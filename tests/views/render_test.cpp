@@ -173,6 +173,16 @@ TEST(Render, PicturesByKindAndState) {
     EXPECT_TRUE(endsAt(220, 310));
 }
 
+TEST(Render, FarOffCoordinatesStayDrawable) {
+    loadBench("component 多用表1 多用表 x=2147483647 y=-2147483648 probeAX=2147483647 "
+              "probeAY=-2147483648\n"
+              "component 变阻器1 变阻器 state=80 x=2147483647 y=2147483647\n"
+              "component 电流表1 单流表 x=2147483647 y=2147483647 ratedCurrent=1\n"
+              "set showLabels=1\n");
+    renderExperiment(1);
+    EXPECT_EQ(recorded(gComponentCanvas).callsNamed("picture").size(), 4u);
+}
+
 TEST(Render, HintLine) {
     struct Case {
         const char* bench;
