@@ -3,6 +3,16 @@
 // node becomes the composite's "∧" end, the later its "∨" end; the first
 // member's tokens turn into the composite's, the others leave the nodes.
 // After every group the scan starts again from the first node.
+//
+// The scan looks for the first pair of nodes, in list order, between which
+// at least two members lie. Rather than trying every later node against each
+// node, it indexes where every token stands and only tries the later nodes
+// that hold the other end of one of the node's admitted tokens: no other node
+// can share a member with it.
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
 #include "circuit_text/circuit_text.h"
 #include "solver/pass_support.h"
 #include "solver/passes.h"
@@ -11,7 +21,7 @@ namespace quendral {
 
 namespace {
 
-bool admitted(const std::string& token, int mode, int multimeterIsAmmeter) {
+bool admitted(std::string_view token, int mode, int multimeterIsAmmeter) {
     switch (mode) {
         case kModeSource:
         case kModeOhmmeter:
@@ -31,15 +41,82 @@ struct Member {
     std::string atSecond;  // its token in the later node
 };
 
-std::vector<Member> groupBetween(const std::vector<std::string>& first,
-                                 const std::vector<std::string>& second, int mode,
-                                 int multimeterIsAmmeter) {
+// The items of a node, as views into its text (split as splitItems does).
+void splitViews(std::string_view text, std::vector<std::string_view>& items) {
+    items.clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('|', start);
+        if (end == std::string_view::npos) {
+            items.push_back(text.substr(start));
+            break;
+        }
+        items.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// Where each non-empty token stands in the node list: for a token, its places
+// (node, item) in list order, chained from `first`.
+class TokenPlaces {
+public:
+    static constexpr int kNone = -1;
+
+    struct Place {
+        int node = 0;
+        int item = 0;
+        int next = kNone;
+    };
+
+    explicit TokenPlaces(const std::vector<std::vector<std::string_view>>& items) {
+        std::size_t total = 0;
+        for (const auto& node : items) total += node.size();
+        places_.reserve(total);
+        first_.reserve(total);
+        // From the back, so that each chain comes out in list order.
+        for (std::size_t n = items.size(); n-- > 0;) {
+            for (std::size_t k = items[n].size(); k-- > 0;) {
+                const std::string_view token = items[n][k];
+                if (token.empty()) continue;
+                const int index = static_cast<int>(places_.size());
+                auto [slot, added] = first_.try_emplace(token, index);
+                places_.push_back({static_cast<int>(n), static_cast<int>(k),
+                                   added ? kNone : slot->second});
+                slot->second = index;
+            }
+        }
+    }
+
+    int first(std::string_view token) const {
+        const auto found = first_.find(token);
+        return found == first_.end() ? kNone : found->second;
+    }
+    const Place& at(int index) const { return places_[static_cast<std::size_t>(index)]; }
+
+private:
+    std::vector<Place> places_;
+    std::unordered_map<std::string_view, int> first_;
+};
+
+// An admitted token of the earlier node, with its other end.
+struct Candidate {
+    std::string_view token;
+    std::string opposite;
+    int places = TokenPlaces::kNone;  // where the other end stands
+};
+
+// The members between node i and node j: every admitted token of node i (in
+// its order) with every item of node j (in its order) that is its other end.
+std::vector<Member> groupBetween(const std::vector<Candidate>& candidates,
+                                 const std::vector<std::string_view>& second, int j,
+                                 const TokenPlaces& places) {
     std::vector<Member> members;
-    for (const std::string& a : first) {
-        if (a.empty()) continue;
-        for (const std::string& b : second) {
-            if (b.empty()) continue;
-            if (!admitted(a, mode, multimeterIsAmmeter) || oppositeTerminal(a) != b) continue;
+    for (const Candidate& candidate : candidates) {
+        for (int p = candidate.places; p != TokenPlaces::kNone; p = places.at(p).next) {
+            const TokenPlaces::Place& place = places.at(p);
+            if (place.node != j) continue;
+            const std::string_view a = candidate.token;
+            const std::string_view b = second[static_cast<std::size_t>(place.item)];
             // A token that stands twice in a node list (which the node builder never
             // makes) joins one member only, so that every group takes tokens away.
             bool repeated = false;
@@ -47,7 +124,7 @@ std::vector<Member> groupBetween(const std::vector<std::string>& first,
                 repeated = repeated || a == earlier.atFirst || a == earlier.atSecond ||
                            b == earlier.atFirst || b == earlier.atSecond;
             }
-            if (!repeated) members.push_back({a, b});
+            if (!repeated) members.push_back({std::string(a), std::string(b)});
         }
     }
     return members;
@@ -56,12 +133,16 @@ std::vector<Member> groupBetween(const std::vector<std::string>& first,
 void reduceGroup(NodeList& nodes, std::size_t i, std::size_t j, const std::vector<Member>& members,
                  int mode, VirtualComponentList& virtualComponents, int& count) {
     const std::string name = "拟组件" + std::to_string(count + 1);
+    // The description lists the members last first, each followed by "|".
     std::string description;
+    for (std::size_t k = members.size(); k-- > 0;) {
+        description += members[k].atFirst;
+        description += '|';
+    }
     float width = 0.0f;
     float height = 0.0f;
     for (std::size_t k = 0; k < members.size(); ++k) {
         const Member& member = members[k];
-        description = member.atFirst + "|" + description;
         if (mode == kModeLayout) {
             const std::string owner = terminalOwner(member.atFirst);
             width = pass_support::addSizes(maxFloat(blockWidth(owner, virtualComponents), width),
@@ -76,29 +157,53 @@ void reduceGroup(NodeList& nodes, std::size_t i, std::size_t j, const std::vecto
     pass_support::appendComposite(virtualComponents, count, mode, description, width, height, "|");
 }
 
+// Finds the first pair of nodes with a group between them and reduces it.
+bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
+                      VirtualComponentList& virtualComponents, int& count) {
+    std::vector<std::vector<std::string_view>> items(nodes.size());
+    for (std::size_t n = 0; n < nodes.size(); ++n) splitViews(nodes[n], items[n]);
+    const TokenPlaces places(items);
+
+    std::vector<Candidate> candidates;
+    std::vector<int> partners;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const std::vector<std::string_view>& first = items[i];
+        if (first.size() <= 2) continue;
+        candidates.clear();
+        partners.clear();
+        for (std::string_view a : first) {
+            if (a.empty() || !admitted(a, mode, multimeterIsAmmeter)) continue;
+            Candidate candidate{a, oppositeTerminal(a), TokenPlaces::kNone};
+            candidate.places = places.first(candidate.opposite);
+            for (int p = candidate.places; p != TokenPlaces::kNone; p = places.at(p).next) {
+                const int j = places.at(p).node;
+                if (j > static_cast<int>(i) && items[static_cast<std::size_t>(j)].size() > 2) {
+                    partners.push_back(j);
+                }
+            }
+            candidates.push_back(std::move(candidate));
+        }
+        std::sort(partners.begin(), partners.end());
+        partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+        for (int j : partners) {
+            const std::vector<Member> members =
+                groupBetween(candidates, items[static_cast<std::size_t>(j)], j, places);
+            if (members.size() < 2) continue;
+            reduceGroup(nodes, i, static_cast<std::size_t>(j), members, mode, virtualComponents,
+                        count);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int reduceParallel(NodeList& nodes, int mode, int multimeterIsAmmeter,
                    VirtualComponentList& virtualComponents, int& count) {
     int changed = 0;
-    bool found = true;
-    while (found) {
-        found = false;
-        for (std::size_t i = 0; i < nodes.size() && !found; ++i) {
-            const std::vector<std::string> first = splitItems(nodes[i]);
-            if (first.size() <= 2) continue;
-            for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-                const std::vector<std::string> second = splitItems(nodes[j]);
-                if (second.size() <= 2) continue;
-                const std::vector<Member> members =
-                    groupBetween(first, second, mode, multimeterIsAmmeter);
-                if (members.size() < 2) continue;
-                reduceGroup(nodes, i, j, members, mode, virtualComponents, count);
-                found = true;
-                changed = 1;
-                break;
-            }
-        }
+    while (reduceFirstGroup(nodes, mode, multimeterIsAmmeter, virtualComponents, count)) {
+        changed = 1;
     }
     return changed;
 }
