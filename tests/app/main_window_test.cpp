@@ -9,9 +9,12 @@
 #include <QTimer>
 #include <QToolBar>
 
-// The main window is part of the program, not of a library; the test builds
-// it from its source.
-#include "app/main_window.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "app/main_window.h"
+#include "app/state/bench_state.h"
+#include "platform/qt/canvas_widget.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/settings.h"
+#include "views/property_panel.h"
 
 namespace quendral {
 namespace {

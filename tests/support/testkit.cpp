@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "platform/window.h"
 
 namespace quendral::testkit {
 
@@ -254,6 +255,8 @@ std::string number(double value) { return shortest(value); }
 std::string number(float value) { return shortest(value); }
 
 void prepareCleanBench() {
+    destroyAllWindows();
+    setWindowFactory({});
     resetBenchState();
     setMessageBoxHandler({});
     setSaveDialogHandler({});
