@@ -16,14 +16,13 @@ namespace {
 
 constexpr std::string_view kSourceName = "拟电源1";
 
-float widthOf(const std::string& tokenOrName, const VirtualComponentList& virtualComponents,
-              bool isToken = true) {
-    return blockWidth(isToken ? terminalOwner(tokenOrName) : tokenOrName, virtualComponents);
+// The layout size of a token's element, grid units.
+float widthOf(const std::string& token, const VirtualComponentList& virtualComponents) {
+    return blockWidth(terminalOwner(token), virtualComponents);
 }
 
-float heightOf(const std::string& tokenOrName, const VirtualComponentList& virtualComponents,
-               bool isToken = true) {
-    return blockHeight(isToken ? terminalOwner(tokenOrName) : tokenOrName, virtualComponents);
+float heightOf(const std::string& token, const VirtualComponentList& virtualComponents) {
+    return blockHeight(terminalOwner(token), virtualComponents);
 }
 
 // The element hanging on `terminal`: the other item of a node of exactly two
@@ -67,8 +66,8 @@ bool wrapHanging(const std::string& m, NodeList& nodes, VirtualComponentList& vi
     const bool hasOther = !onOther.empty();
 
     const VirtualComponentList& vcs = virtualComponents;
-    const float wm = widthOf(m, vcs, false);
-    const float hm = heightOf(m, vcs, false);
+    const float wm = blockWidth(m, vcs);
+    const float hm = blockHeight(m, vcs);
     VirtualComponent record;
     // The marks that m's end, slider and other end take on the composite
     // ("" = the token is absorbed).
