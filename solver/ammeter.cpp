@@ -8,6 +8,7 @@
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
+#include "solver/pass_support.h"
 #include "solver/passes.h"
 
 namespace quendral {
@@ -96,7 +97,7 @@ void shortOtherAmmeters(const std::string& candidate, const NodeList& nodes,
     for (const std::string& other : meterNames) {
         if (other == candidate) continue;
         for (std::string& node : meterNodes) {
-            node = replaceListItems(node, other + "∧", "", other + "∨", "");
+            pass_support::rewriteItems(node, other + "∧", "", other + "∨", "");
         }
     }
 }
@@ -155,7 +156,7 @@ void analyseAmmeters(const NodeList& nodesB, const ResultList& results) {
         if (!isOpenForAmmeters(component)) continue;
         const std::string up = component.name + "∧";
         const std::string down = component.name + "∨";
-        for (std::string& node : work) node = replaceListItems(node, up, "", down, "");
+        for (std::string& node : work) pass_support::rewriteItems(node, up, "", down, "");
     }
 
     int changed = 1;

@@ -190,14 +190,18 @@ int reduceBridge(NodeList& nodes, int mode, int /*multimeterIsAmmeter*/,
                                                                description, width, height, "#");
         const std::string up = match.member[3] + "∧";
         const std::string down = match.member[3] + "∨";
+        const std::string t1End = oppositeTerminal(match.t1);
+        const std::string t2End = oppositeTerminal(match.t2);
+        const std::string t4End = oppositeTerminal(match.t4);
+        const std::string t5End = oppositeTerminal(match.t5);
+        const std::string nameUp = name + "∧";
+        const std::string nameDown = name + "∨";
         for (std::string& node : nodes) {
-            node = replaceListItems(node, oppositeTerminal(match.t1), name + "∧",
-                                    oppositeTerminal(match.t2), name + "∨");
-            node = replaceListItems(node, match.t1, "", match.t2, "");
-            node = replaceListItems(node, match.t4, "", match.t5, "");
-            node = replaceListItems(node, oppositeTerminal(match.t4), "",
-                                    oppositeTerminal(match.t5), "");
-            node = replaceListItems(node, up, "", down, "");
+            pass_support::rewriteItems(node, t1End, nameUp, t2End, nameDown);
+            pass_support::rewriteItems(node, match.t1, "", match.t2, "");
+            pass_support::rewriteItems(node, match.t4, "", match.t5, "");
+            pass_support::rewriteItems(node, t4End, "", t5End, "");
+            pass_support::rewriteItems(node, up, "", down, "");
         }
         result = 1;
     }

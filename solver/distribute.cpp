@@ -35,6 +35,12 @@ double elementCurrent(double potentialA, double potentialB, double resistance,
     return 0.0;
 }
 
+// Whether `name` is the component's name followed by `half`.
+bool isHalfOf(std::string_view name, std::string_view component, std::string_view half) {
+    return name.size() == component.size() + half.size() &&
+           name.substr(0, component.size()) == component && name.substr(component.size()) == half;
+}
+
 struct Member {
     std::string name;
     bool forward = true;  // its "∧" terminal lies at the upstream node
@@ -202,9 +208,9 @@ ResolvedElement resolveElement(const std::string& name,
         return element;
     }
     for (const ComponentRecord& component : gComponents) {
-        if (name == component.name + "左") {
+        if (isHalfOf(name, component.name, "左")) {
             element.resistance = component.resistance * component.state / 80.0;
-        } else if (name == component.name + "右") {
+        } else if (isHalfOf(name, component.name, "右")) {
             element.resistance = component.resistance * (1.0 - component.state / 80.0);
         } else if (name == component.name) {
             element.resistance = component.resistance;

@@ -5,6 +5,7 @@
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
+#include "solver/pass_support.h"
 #include "solver/passes.h"
 
 namespace quendral {
@@ -162,7 +163,7 @@ void analyseOhmmeter(const NodeList& nodes, ResultList& results) {
             if (!isOpenForOhmmeter(component)) continue;
             const std::string up = component.name + "∧";
             const std::string down = component.name + "∨";
-            for (std::string& node : work) node = replaceListItems(node, up, "", down, "");
+            for (std::string& node : work) pass_support::rewriteItems(node, up, "", down, "");
         }
 
         const Outcome outcome = reduceBetweenProbes(work, virtualComponents, count);

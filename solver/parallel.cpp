@@ -25,11 +25,11 @@ bool admitted(std::string_view token, int mode, int multimeterIsAmmeter) {
     switch (mode) {
         case kModeSource:
         case kModeOhmmeter:
-            return terminalOwner(token) != pass_support::exemptName(mode);
+            return pass_support::ownerOf(token) != pass_support::exemptName(mode);
         case kModeAmmeter:
             return isAmmeterLike(token, multimeterIsAmmeter);
         case kModeLayout:
-            return terminalOwner(token) != pass_support::exemptName(mode) &&
+            return pass_support::ownerOf(token) != pass_support::exemptName(mode) &&
                    !pass_support::hasThreeTerminalMark(token);
         default:
             return false;
@@ -40,21 +40,6 @@ struct Member {
     std::string atFirst;   // its token in the earlier node
     std::string atSecond;  // its token in the later node
 };
-
-// The items of a node, as views into its text (split as splitItems does).
-void splitViews(std::string_view text, std::vector<std::string_view>& items) {
-    items.clear();
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('|', start);
-        if (end == std::string_view::npos) {
-            items.push_back(text.substr(start));
-            break;
-        }
-        items.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
 
 // Where each non-empty token stands in the node list: for a token, its places
 // (node, item) in list order, chained from `first`.
@@ -151,8 +136,8 @@ void reduceGroup(NodeList& nodes, std::size_t i, std::size_t j, const std::vecto
         }
         const std::string up = k == 0 ? name + "∧" : std::string();
         const std::string down = k == 0 ? name + "∨" : std::string();
-        nodes[i] = replaceListItems(nodes[i], member.atFirst, up, member.atSecond, down);
-        nodes[j] = replaceListItems(nodes[j], member.atFirst, up, member.atSecond, down);
+        pass_support::rewriteItems(nodes[i], member.atFirst, up, member.atSecond, down);
+        pass_support::rewriteItems(nodes[j], member.atFirst, up, member.atSecond, down);
     }
     pass_support::appendComposite(virtualComponents, count, mode, description, width, height, "|");
 }
@@ -161,7 +146,7 @@ void reduceGroup(NodeList& nodes, std::size_t i, std::size_t j, const std::vecto
 bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
                       VirtualComponentList& virtualComponents, int& count) {
     std::vector<std::vector<std::string_view>> items(nodes.size());
-    for (std::size_t n = 0; n < nodes.size(); ++n) splitViews(nodes[n], items[n]);
+    for (std::size_t n = 0; n < nodes.size(); ++n) pass_support::splitViews(nodes[n], items[n]);
     const TokenPlaces places(items);
 
     std::vector<Candidate> candidates;
@@ -173,7 +158,8 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
         partners.clear();
         for (std::string_view a : first) {
             if (a.empty() || !admitted(a, mode, multimeterIsAmmeter)) continue;
-            Candidate candidate{a, oppositeTerminal(a), TokenPlaces::kNone};
+            Candidate candidate{a, std::string(), TokenPlaces::kNone};
+            pass_support::oppositeInto(a, candidate.opposite);
             candidate.places = places.first(candidate.opposite);
             for (int p = candidate.places; p != TokenPlaces::kNone; p = places.at(p).next) {
                 const int j = places.at(p).node;

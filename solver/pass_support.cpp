@@ -1,5 +1,6 @@
 #include "solver/pass_support.h"
 
+#include "circuit_text/circuit_text.h"
 #include "solver/passes.h"
 
 namespace quendral {
@@ -22,6 +23,86 @@ std::string_view exemptName(int mode) {
         case kModeLayout: return "拟电源1";
         default: return {};
     }
+}
+
+namespace {
+
+// Byte length of the UTF-8 character that starts with `lead` (a stray byte is one).
+std::size_t characterWidth(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+std::string_view ownerOf(std::string_view token) {
+    // The mark is the last two code-page bytes: one double-byte character, or
+    // an ASCII character with the character before it.
+    constexpr std::size_t kNone = std::string_view::npos;
+    std::size_t last = kNone;
+    std::size_t beforeLast = kNone;
+    for (std::size_t i = 0; i < token.size(); i += characterWidth(static_cast<unsigned char>(token[i]))) {
+        beforeLast = last;
+        last = i;
+    }
+    if (last == kNone) return token;
+    if (static_cast<unsigned char>(token[last]) >= 0x80 || beforeLast == kNone) {
+        return token.substr(0, last);
+    }
+    return token.substr(0, beforeLast);
+}
+
+void oppositeInto(std::string_view token, std::string& out) {
+    if (endsWith(token, kUp)) {
+        out.assign(token.substr(0, token.size() - kUp.size()));
+        out.append(kDown);
+    } else if (endsWith(token, kDown)) {
+        out.assign(token.substr(0, token.size() - kDown.size()));
+        out.append(kUp);
+    } else {
+        out.assign(kNoToken);
+    }
+}
+
+void splitViews(std::string_view text, std::vector<std::string_view>& items) {
+    items.clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('|', start);
+        if (end == std::string_view::npos) {
+            items.push_back(text.substr(start));
+            break;
+        }
+        items.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+void rewriteItems(std::string& node, std::string_view old1, std::string_view new1,
+                  std::string_view old2, std::string_view new2, std::string_view old3,
+                  std::string_view new3) {
+    const std::string_view text = node;
+    bool listForm = text.empty() || (text.back() == '|' && text.front() != '|' &&
+                                     text.find("||") == std::string_view::npos);
+    if (listForm) {
+        bool holdsOld = false;
+        for (std::size_t start = 0; start < text.size() && !holdsOld;) {
+            const std::size_t end = text.find('|', start);
+            const std::string_view item = text.substr(start, end - start);
+            holdsOld = (!old1.empty() && item == old1) || (!old2.empty() && item == old2) ||
+                       (!old3.empty() && item == old3);
+            start = end + 1;
+        }
+        if (!holdsOld) return;
+    }
+    node = replaceListItems(node, old1, new1, old2, new2, old3, new3);
 }
 
 float addSizes(double a, double b) { return static_cast<float>(a + b); }

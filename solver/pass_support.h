@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "circuit_text/records.h"
 
@@ -24,6 +25,22 @@ std::string_view exemptName(int mode);
 
 // A sum of two layout sizes, formed in double precision and stored as a float.
 float addSizes(double a, double b);
+
+// The owner of a terminal token, as terminalOwner gives it, as a view into the token.
+std::string_view ownerOf(std::string_view token);
+
+// The other end of a token, as oppositeTerminal gives it, written into `out`.
+void oppositeInto(std::string_view token, std::string& out);
+
+// The items of a node, as splitItems gives them, as views into the text.
+void splitViews(std::string_view text, std::vector<std::string_view>& items);
+
+// node = replaceListItems(node, ...), skipped when it would give the node back
+// unchanged: a node in list form ("" or items each followed by "|", none
+// empty) that holds none of the non-empty old items.
+void rewriteItems(std::string& node, std::string_view old1 = {}, std::string_view new1 = {},
+                  std::string_view old2 = {}, std::string_view new2 = {},
+                  std::string_view old3 = {}, std::string_view new3 = {});
 
 // Makes the next composite: raises `count`, names it "拟组件" + count, gives it
 // the resistance of its description in the source and ohmmeter modes, and

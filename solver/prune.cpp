@@ -3,6 +3,8 @@
 // in the node list. It also drops the empty nodes that the passes leave. In
 // layout mode every part it takes out is listed as a free circuit.
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "circuit_text/circuit_text.h"
 #include "solver/pass_support.h"
@@ -30,63 +32,78 @@ bool partMayGo(const std::string& name, int mode, int multimeterIsAmmeter) {
     return name != pass_support::exemptName(mode);
 }
 
-bool listHoldsItem(const NodeList& nodes, const std::string& token) {
-    return std::any_of(nodes.begin(), nodes.end(), [&](const std::string& node) {
-        return !node.empty() && nodeHoldsItem(node, token);
-    });
-}
-
 }  // namespace
 
 void listPartNames(const NodeList& nodes, std::vector<std::string>& partNames) {
     partNames.clear();
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string_view> items;
+    std::vector<std::string_view> names;
     for (const std::string& node : nodes) {
         if (node.empty()) continue;
-        for (const std::string& item : splitItems(node)) {
+        pass_support::splitViews(node, items);
+        for (std::string_view item : items) {
             if (item.empty()) continue;
-            std::string name = terminalOwner(item);
+            const std::string_view name = pass_support::ownerOf(item);
             if (name.empty()) continue;
-            if (std::find(partNames.begin(), partNames.end(), name) == partNames.end()) {
-                partNames.push_back(std::move(name));
-            }
+            if (seen.insert(name).second) names.push_back(name);
         }
     }
+    partNames.assign(names.begin(), names.end());
 }
 
 int pruneDanglingParts(NodeList& nodes, int mode, int multimeterIsAmmeter,
                        VirtualComponentList& virtualComponents, int& /*count*/,
                        std::vector<FreeCircuitEntry>* freeCircuits) {
     int changed = 0;
+    std::vector<std::string_view> items;
 
     // Lone terminals; a node that loses a token further on is seen in the same walk.
     if (mode != kModeLayout) {
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             if (nodes[i].empty()) continue;
-            const std::vector<std::string> items = splitItems(nodes[i]);
+            pass_support::splitViews(nodes[i], items);
             if (items.size() != 1) continue;
-            const std::string lone = items[0];
+            const std::string lone(items[0]);
             if (!loneTerminalGoes(lone, mode, multimeterIsAmmeter)) continue;
             const std::string other = oppositeTerminal(lone);
-            for (std::string& node : nodes) node = replaceListItems(node, lone, "", other, "");
+            for (std::string& node : nodes) pass_support::rewriteItems(node, lone, "", other, "");
             changed = 1;
         }
     }
 
     // Parts of which one terminal is missing; no cascade within the stage.
+    // Taking a part's terminals out leaves every other part's terminals where
+    // they are, so what each part still has is read once, before any goes.
     std::vector<std::string> names;
     listPartNames(nodes, names);
+    std::unordered_set<std::string_view> present;
+    for (const std::string& node : nodes) {
+        if (node.empty()) continue;
+        pass_support::splitViews(node, items);
+        present.insert(items.begin(), items.end());
+    }
+    struct Missing {
+        const std::string* name;
+        bool foundUp;
+    };
+    std::vector<Missing> going;
     for (const std::string& name : names) {
         if (!partMayGo(name, mode, multimeterIsAmmeter)) continue;
+        const bool foundUp = present.count(name + "∧") != 0;
+        const bool foundDown = present.count(name + "∨") != 0;
+        if (foundUp != foundDown) going.push_back({&name, foundUp});
+    }
+    present.clear();
+    for (const Missing& part : going) {
+        const std::string& name = *part.name;
         const std::string up = name + "∧";
         const std::string down = name + "∨";
-        const bool foundUp = listHoldsItem(nodes, up);
-        const bool foundDown = listHoldsItem(nodes, down);
-        if (foundUp == foundDown) continue;
         if (mode == kModeLayout && freeCircuits != nullptr) {
-            freeCircuits->push_back({foundUp ? up : down, blockWidth(name, virtualComponents),
+            freeCircuits->push_back({part.foundUp ? up : down, blockWidth(name, virtualComponents),
                                      blockHeight(name, virtualComponents)});
         }
-        for (std::string& node : nodes) node = replaceListItems(node, up, "", down, "");
+        for (std::string& node : nodes) pass_support::rewriteItems(node, up, "", down, "");
         changed = 1;
     }
 

@@ -5,6 +5,7 @@
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
+#include "solver/pass_support.h"
 #include "solver/passes.h"
 #include "views/render.h"
 
@@ -278,7 +279,7 @@ void recomputeCircuit() {
             if (!isOpenElement(component)) continue;
             const std::string up = component.name + "∧";
             const std::string down = component.name + "∨";
-            for (std::string& node : work) node = replaceListItems(node, up, "", down, "");
+            for (std::string& node : work) pass_support::rewriteItems(node, up, "", down, "");
         }
 
         const Reduction reduction = reduceAcrossSource(work, virtualComponents, count);

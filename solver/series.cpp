@@ -12,14 +12,15 @@ namespace quendral {
 namespace {
 
 using pass_support::hasThreeTerminalMark;
+using pass_support::ownerOf;
 
 // Whether a token may bring its element into a chain in this mode.
-bool admitted(const std::string& token, int mode, int multimeterIsAmmeter) {
+bool admitted(std::string_view token, int mode, int multimeterIsAmmeter) {
     switch (mode) {
         case kModeSource:
         case kModeOhmmeter:
         case kModeLayout:
-            return terminalOwner(token) != pass_support::exemptName(mode);
+            return ownerOf(token) != pass_support::exemptName(mode);
         case kModeAmmeter:
             return isAmmeterLike(token, multimeterIsAmmeter);
         default:
@@ -32,16 +33,45 @@ bool boundsChains(const std::string& node, int mode) {
     return mode == kModeLayout && hasThreeTerminalMark(node);
 }
 
+// A chain as it grows: the pieces put in front of the seed pair (last one
+// first in the description), the seed pair with what was added behind it,
+// and the chain's two open terminals.
 struct Chain {
-    std::string description;
+    std::vector<std::string> heads;
+    std::string body;
+    std::string front;  // the text before the description's first "-"
+    std::string back;   // the other end of the text after its last "-"
     float width = 0.0f;
     float height = 0.0f;
+
+    // Every piece holds a "-" from the seed pair on, so a piece put in front
+    // leaves the back as it was, and a piece put behind leaves the front.
+    void putInFront(std::string_view token) {
+        std::string piece = oppositeTerminal(token);
+        front = textBeforeDash(piece);
+        piece += '-';
+        heads.push_back(std::move(piece));
+    }
+    void putBehind(std::string_view token) {
+        body += '-';
+        body.append(token);
+        back = oppositeTerminal(textAfterLastDash(token));
+    }
+    std::string description() const {
+        std::size_t length = body.size();
+        for (const std::string& head : heads) length += head.size();
+        std::string text;
+        text.reserve(length);
+        for (std::size_t k = heads.size(); k-- > 0;) text += heads[k];
+        text += body;
+        return text;
+    }
 };
 
-void addMemberSize(Chain& chain, const std::string& token, int mode,
+void addMemberSize(Chain& chain, std::string_view token, int mode,
                    const VirtualComponentList& virtualComponents) {
     if (mode != kModeLayout) return;
-    const std::string owner = terminalOwner(token);
+    const std::string_view owner = ownerOf(token);
     chain.width = pass_support::addSizes(chain.width, blockWidth(owner, virtualComponents));
     chain.height = maxFloat(chain.height, blockHeight(owner, virtualComponents));
 }
@@ -51,29 +81,35 @@ void addMemberSize(Chain& chain, const std::string& token, int mode,
 int reduceSeries(NodeList& nodes, int mode, int multimeterIsAmmeter,
                  VirtualComponentList& virtualComponents, int& count) {
     int result = 0;
+    std::vector<std::string_view> items;
     for (;;) {
-        Chain chain;
         // Seed: the first node joining two different admitted elements.
         std::size_t seed = nodes.size();
-        std::vector<std::string> seedItems;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             if (boundsChains(nodes[i], mode)) continue;
-            std::vector<std::string> items = splitItems(nodes[i]);
-            if (items.size() != 2 || terminalOwner(items[0]) == terminalOwner(items[1])) continue;
+            pass_support::splitViews(nodes[i], items);
+            if (items.size() != 2 || ownerOf(items[0]) == ownerOf(items[1])) continue;
             if (!admitted(items[0], mode, multimeterIsAmmeter) ||
                 !admitted(items[1], mode, multimeterIsAmmeter)) {
                 continue;
             }
             seed = i;
-            seedItems = std::move(items);
             break;
         }
         if (seed == nodes.size()) return result;
 
-        chain.description = oppositeTerminal(seedItems[0]) + "-" + seedItems[1];
+        Chain chain;
+        {
+            const std::string opening = oppositeTerminal(items[0]);
+            chain.front = textBeforeDash(opening);
+            chain.back = oppositeTerminal(textAfterLastDash(items[1]));
+            chain.body = opening;
+            chain.body += '-';
+            chain.body.append(items[1]);
+        }
         if (mode == kModeLayout) {
-            const std::string first = terminalOwner(seedItems[0]);
-            const std::string second = terminalOwner(seedItems[1]);
+            const std::string_view first = ownerOf(items[0]);
+            const std::string_view second = ownerOf(items[1]);
             chain.width = pass_support::addSizes(blockWidth(first, virtualComponents),
                                                  blockWidth(second, virtualComponents));
             chain.height = maxFloat(blockHeight(first, virtualComponents),
@@ -81,45 +117,44 @@ int reduceSeries(NodeList& nodes, int mode, int multimeterIsAmmeter,
         }
         nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(seed));
 
-        // Extend: one walk; front and back are read afresh for every node.
+        // Extend: one walk; front and back are taken afresh for every node.
         NodeList kept;
-        for (const std::string& node : nodes) {
+        kept.reserve(nodes.size());
+        for (std::string& node : nodes) {
             if (boundsChains(node, mode)) {
-                kept.push_back(node);
+                kept.push_back(std::move(node));
                 continue;
             }
-            const std::vector<std::string> items = splitItems(node);
+            pass_support::splitViews(node, items);
             if (items.size() != 2) {
-                kept.push_back(node);
+                kept.push_back(std::move(node));
                 continue;
             }
-            const std::string& t1 = items[0];
-            const std::string& t2 = items[1];
-            const std::string front = textBeforeDash(chain.description);
-            const std::string back = oppositeTerminal(textAfterLastDash(chain.description));
-            if (t1 == front && admitted(t2, mode, multimeterIsAmmeter)) {
-                chain.description = oppositeTerminal(t2) + "-" + chain.description;
+            const std::string_view t1 = items[0];
+            const std::string_view t2 = items[1];
+            if (t1 == chain.front && admitted(t2, mode, multimeterIsAmmeter)) {
+                chain.putInFront(t2);
                 addMemberSize(chain, t2, mode, virtualComponents);
-            } else if (t2 == front && admitted(t1, mode, multimeterIsAmmeter)) {
-                chain.description = oppositeTerminal(t1) + "-" + chain.description;
+            } else if (t2 == chain.front && admitted(t1, mode, multimeterIsAmmeter)) {
+                chain.putInFront(t1);
                 addMemberSize(chain, t1, mode, virtualComponents);
-            } else if (t1 == back && admitted(t2, mode, multimeterIsAmmeter)) {
-                chain.description += "-" + t2;
+            } else if (t1 == chain.back && admitted(t2, mode, multimeterIsAmmeter)) {
+                chain.putBehind(t2);
                 addMemberSize(chain, t2, mode, virtualComponents);
-            } else if (t2 == back && admitted(t1, mode, multimeterIsAmmeter)) {
-                chain.description += "-" + t1;
+            } else if (t2 == chain.back && admitted(t1, mode, multimeterIsAmmeter)) {
+                chain.putBehind(t1);
                 addMemberSize(chain, t1, mode, virtualComponents);
             } else {
-                kept.push_back(node);
+                kept.push_back(std::move(node));
             }
         }
 
-        const std::string start = textBeforeDash(chain.description);
-        const std::string end = oppositeTerminal(textAfterLastDash(chain.description));
         const std::string name = pass_support::appendComposite(
-            virtualComponents, count, mode, chain.description, chain.width, chain.height, "-");
+            virtualComponents, count, mode, chain.description(), chain.width, chain.height, "-");
+        const std::string up = name + "∧";
+        const std::string down = name + "∨";
         for (std::string& node : kept) {
-            node = replaceListItems(node, start, name + "∧", end, name + "∨");
+            pass_support::rewriteItems(node, chain.front, up, chain.back, down);
         }
         nodes = std::move(kept);
         result = 1;

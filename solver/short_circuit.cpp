@@ -2,30 +2,78 @@
 // node carries nothing and leaves the node. A short across the part that
 // feeds the analysis (the source, or the probes in the ohmmeter analysis) is
 // reported instead, and the caller ends its analysis.
+#include <algorithm>
+#include <utility>
+
 #include "circuit_text/circuit_text.h"
 #include "solver/pass_support.h"
 #include "solver/passes.h"
 
 namespace quendral {
 
+namespace {
+
+// Nodes up to this many tokens are searched pair by pair; larger ones through
+// their tokens sorted by text.
+constexpr std::size_t kPairwiseLimit = 16;
+
+}  // namespace
+
 int findShortedParts(NodeList& nodes, int mode, int multimeterIsAmmeter, int& changed) {
+    std::vector<std::string_view> tokens;
+    std::vector<std::pair<std::string_view, std::size_t>> sorted;
+    std::vector<std::size_t> partners;
+    std::string opposite;
     for (std::string& node : nodes) {
-        // The tokens are taken once; later pairs are removed from the rewritten text.
-        const std::vector<std::string> tokens = splitItems(node);
+        // The tokens are taken once, from the node as it comes; later pairs are
+        // removed from the rewritten text, which is kept apart until the node is done.
+        pass_support::splitViews(node, tokens);
         if (tokens.size() < 2) continue;
+        const bool pairwise = tokens.size() <= kPairwiseLimit;
+        if (!pairwise) {
+            sorted.clear();
+            for (std::size_t k = 0; k < tokens.size(); ++k) {
+                if (!tokens[k].empty()) sorted.emplace_back(tokens[k], k);
+            }
+            std::sort(sorted.begin(), sorted.end());
+        }
+        std::string rewritten;
+        bool isRewritten = false;
+        const auto finishNode = [&] {
+            if (isRewritten) node = std::move(rewritten);
+        };
         for (std::size_t a = 0; a < tokens.size(); ++a) {
-            for (std::size_t b = a + 1; b < tokens.size(); ++b) {
-                const std::string& first = tokens[a];
-                const std::string& second = tokens[b];
-                if (first.empty() || second.empty() || oppositeTerminal(first) != second) continue;
+            const std::string_view first = tokens[a];
+            if (first.empty()) continue;
+            pass_support::oppositeInto(first, opposite);
+            // The later tokens equal to the other end, in node order.
+            partners.clear();
+            if (pairwise) {
+                for (std::size_t b = a + 1; b < tokens.size(); ++b) {
+                    if (tokens[b] == opposite) partners.push_back(b);
+                }
+            } else {
+                const std::string_view key = opposite;
+                auto at = std::lower_bound(sorted.begin(), sorted.end(),
+                                           std::pair<std::string_view, std::size_t>(key, a + 1));
+                for (; at != sorted.end() && at->first == key; ++at) partners.push_back(at->second);
+            }
+            for (std::size_t b : partners) {
+                const std::string_view second = tokens[b];
                 bool remove = false;
                 switch (mode) {
                     case kModeSource:
-                        if (first == "电源1∧" || first == "电源1∨") return 1;
+                        if (first == "电源1∧" || first == "电源1∨") {
+                            finishNode();
+                            return 1;
+                        }
                         remove = true;
                         break;
                     case kModeOhmmeter:
-                        if (first == "多用表1∧" || first == "多用表1∨") return 1;
+                        if (first == "多用表1∧" || first == "多用表1∨") {
+                            finishNode();
+                            return 1;
+                        }
                         remove = true;
                         break;
                     case kModeAmmeter:
@@ -35,11 +83,15 @@ int findShortedParts(NodeList& nodes, int mode, int multimeterIsAmmeter, int& ch
                         break;
                 }
                 if (remove) {
-                    node = replaceListItems(node, first, "", second, "");
+                    rewritten = replaceListItems(isRewritten ? std::string_view(rewritten)
+                                                             : std::string_view(node),
+                                                 first, "", second, "");
+                    isRewritten = true;
                     changed = 1;
                 }
             }
         }
+        finishNode();
     }
     return 0;
 }
