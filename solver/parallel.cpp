@@ -10,8 +10,8 @@
 // that hold the other end of one of the node's admitted tokens: no other node
 // can share a member with it.
 #include <algorithm>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
 
 #include "circuit_text/circuit_text.h"
 #include "solver/pass_support.h"
@@ -41,9 +41,10 @@ struct Member {
     std::string atSecond;  // its token in the later node
 };
 
-// Where each non-empty token stands in the node list: for a token, its places
-// (node, item) in list order, chained from `first`.
-class TokenPlaces {
+// The items of every node (as views into the node texts) and, for each
+// non-empty token, its places (node, item) in list order. Rebuilt after
+// every group; the buffers are kept from one build to the next.
+class NodeIndex {
 public:
     static constexpr int kNone = -1;
 
@@ -53,55 +54,85 @@ public:
         int next = kNone;
     };
 
-    explicit TokenPlaces(const std::vector<std::vector<std::string_view>>& items) {
-        std::size_t total = 0;
-        for (const auto& node : items) total += node.size();
-        places_.reserve(total);
-        first_.reserve(total);
+    void build(const NodeList& nodes) {
+        items_.clear();
+        begin_.assign(1, 0);
+        for (const std::string& node : nodes) {
+            pass_support::splitViews(node, scratch_);
+            items_.insert(items_.end(), scratch_.begin(), scratch_.end());
+            begin_.push_back(items_.size());
+        }
+        std::size_t capacity = 16;
+        while (capacity < 2 * items_.size()) capacity *= 2;
+        slots_.assign(capacity, kNone);
+        places_.clear();
         // From the back, so that each chain comes out in list order.
-        for (std::size_t n = items.size(); n-- > 0;) {
-            for (std::size_t k = items[n].size(); k-- > 0;) {
-                const std::string_view token = items[n][k];
+        for (std::size_t n = nodes.size(); n-- > 0;) {
+            for (std::size_t k = begin_[n + 1]; k-- > begin_[n];) {
+                const std::string_view token = items_[k];
                 if (token.empty()) continue;
-                const int index = static_cast<int>(places_.size());
-                auto [slot, added] = first_.try_emplace(token, index);
-                places_.push_back({static_cast<int>(n), static_cast<int>(k),
-                                   added ? kNone : slot->second});
-                slot->second = index;
+                int& slot = slotOf(token);
+                places_.push_back({static_cast<int>(n), static_cast<int>(k - begin_[n]), slot});
+                slot = static_cast<int>(places_.size()) - 1;
             }
         }
     }
 
+    std::size_t size(std::size_t node) const { return begin_[node + 1] - begin_[node]; }
+    std::string_view item(std::size_t node, std::size_t k) const {
+        return items_[begin_[node] + k];
+    }
+
+    // The first place of a token, or kNone.
     int first(std::string_view token) const {
-        const auto found = first_.find(token);
-        return found == first_.end() ? kNone : found->second;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t s = std::hash<std::string_view>()(token) & mask;; s = (s + 1) & mask) {
+            const int head = slots_[s];
+            if (head == kNone || tokenAt(head) == token) return head;
+        }
     }
     const Place& at(int index) const { return places_[static_cast<std::size_t>(index)]; }
 
 private:
+    std::string_view tokenAt(int place) const {
+        const Place& p = at(place);
+        return item(static_cast<std::size_t>(p.node), static_cast<std::size_t>(p.item));
+    }
+
+    // The slot that holds the token's chain, or the empty slot where it goes.
+    int& slotOf(std::string_view token) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t s = std::hash<std::string_view>()(token) & mask;; s = (s + 1) & mask) {
+            int& head = slots_[s];
+            if (head == kNone || tokenAt(head) == token) return head;
+        }
+    }
+
+    std::vector<std::string_view> items_;
+    std::vector<std::size_t> begin_;
+    std::vector<std::string_view> scratch_;
+    std::vector<int> slots_;
     std::vector<Place> places_;
-    std::unordered_map<std::string_view, int> first_;
 };
 
-// An admitted token of the earlier node, with its other end.
+// An admitted token of the earlier node, with the first place of its other end.
 struct Candidate {
     std::string_view token;
-    std::string opposite;
-    int places = TokenPlaces::kNone;  // where the other end stands
+    int places = NodeIndex::kNone;
 };
 
 // The members between node i and node j: every admitted token of node i (in
 // its order) with every item of node j (in its order) that is its other end.
-std::vector<Member> groupBetween(const std::vector<Candidate>& candidates,
-                                 const std::vector<std::string_view>& second, int j,
-                                 const TokenPlaces& places) {
+std::vector<Member> groupBetween(const std::vector<Candidate>& candidates, int j,
+                                 const NodeIndex& index) {
     std::vector<Member> members;
     for (const Candidate& candidate : candidates) {
-        for (int p = candidate.places; p != TokenPlaces::kNone; p = places.at(p).next) {
-            const TokenPlaces::Place& place = places.at(p);
+        for (int p = candidate.places; p != NodeIndex::kNone; p = index.at(p).next) {
+            const NodeIndex::Place& place = index.at(p);
             if (place.node != j) continue;
             const std::string_view a = candidate.token;
-            const std::string_view b = second[static_cast<std::size_t>(place.item)];
+            const std::string_view b = index.item(static_cast<std::size_t>(j),
+                                                  static_cast<std::size_t>(place.item));
             // A token that stands twice in a node list (which the node builder never
             // makes) joins one member only, so that every group takes tokens away.
             bool repeated = false;
@@ -129,7 +160,7 @@ void reduceGroup(NodeList& nodes, std::size_t i, std::size_t j, const std::vecto
     for (std::size_t k = 0; k < members.size(); ++k) {
         const Member& member = members[k];
         if (mode == kModeLayout) {
-            const std::string owner = terminalOwner(member.atFirst);
+            const std::string_view owner = pass_support::ownerOf(member.atFirst);
             width = pass_support::addSizes(maxFloat(blockWidth(owner, virtualComponents), width),
                                            0.5);
             height = pass_support::addSizes(height, blockHeight(owner, virtualComponents));
@@ -144,36 +175,33 @@ void reduceGroup(NodeList& nodes, std::size_t i, std::size_t j, const std::vecto
 
 // Finds the first pair of nodes with a group between them and reduces it.
 bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
-                      VirtualComponentList& virtualComponents, int& count) {
-    std::vector<std::vector<std::string_view>> items(nodes.size());
-    for (std::size_t n = 0; n < nodes.size(); ++n) pass_support::splitViews(nodes[n], items[n]);
-    const TokenPlaces places(items);
-
+                      VirtualComponentList& virtualComponents, int& count, NodeIndex& index) {
+    index.build(nodes);
     std::vector<Candidate> candidates;
     std::vector<int> partners;
+    std::string opposite;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const std::vector<std::string_view>& first = items[i];
-        if (first.size() <= 2) continue;
+        const std::size_t size = index.size(i);
+        if (size <= 2) continue;
         candidates.clear();
         partners.clear();
-        for (std::string_view a : first) {
+        for (std::size_t k = 0; k < size; ++k) {
+            const std::string_view a = index.item(i, k);
             if (a.empty() || !admitted(a, mode, multimeterIsAmmeter)) continue;
-            Candidate candidate{a, std::string(), TokenPlaces::kNone};
-            pass_support::oppositeInto(a, candidate.opposite);
-            candidate.places = places.first(candidate.opposite);
-            for (int p = candidate.places; p != TokenPlaces::kNone; p = places.at(p).next) {
-                const int j = places.at(p).node;
-                if (j > static_cast<int>(i) && items[static_cast<std::size_t>(j)].size() > 2) {
+            pass_support::oppositeInto(a, opposite);
+            const int places = index.first(opposite);
+            for (int p = places; p != NodeIndex::kNone; p = index.at(p).next) {
+                const int j = index.at(p).node;
+                if (j > static_cast<int>(i) && index.size(static_cast<std::size_t>(j)) > 2) {
                     partners.push_back(j);
                 }
             }
-            candidates.push_back(std::move(candidate));
+            candidates.push_back({a, places});
         }
         std::sort(partners.begin(), partners.end());
         partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
         for (int j : partners) {
-            const std::vector<Member> members =
-                groupBetween(candidates, items[static_cast<std::size_t>(j)], j, places);
+            const std::vector<Member> members = groupBetween(candidates, j, index);
             if (members.size() < 2) continue;
             reduceGroup(nodes, i, static_cast<std::size_t>(j), members, mode, virtualComponents,
                         count);
@@ -188,7 +216,8 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
 int reduceParallel(NodeList& nodes, int mode, int multimeterIsAmmeter,
                    VirtualComponentList& virtualComponents, int& count) {
     int changed = 0;
-    while (reduceFirstGroup(nodes, mode, multimeterIsAmmeter, virtualComponents, count)) {
+    NodeIndex index;
+    while (reduceFirstGroup(nodes, mode, multimeterIsAmmeter, virtualComponents, count, index)) {
         changed = 1;
     }
     return changed;
