@@ -7,6 +7,9 @@
 // node's text at its end, and a node's tokens keep their order of arrival.
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "circuit_text/circuit_text.h"
 #include "solver/passes.h"
@@ -90,9 +93,95 @@ void joinOverlappingGroups(NodeList& nodes) {
     nodes = std::move(joined);
 }
 
+// Whether the starting groups are plain node texts ("" or items each followed
+// by "|", none empty, no token twice) and every wire end is one non-empty
+// token. Then every token stands in one node at most, all along the build.
+bool plainStart(const NodeList& nodes, const std::vector<WireRecord>& wires) {
+    for (const WireRecord& wire : wires) {
+        for (const std::string* end : {&wire.endA, &wire.endB}) {
+            if (end->empty() || end->find('|') != std::string::npos) return false;
+        }
+    }
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& node : nodes) {
+        if (node.empty()) continue;
+        if (node.back() != '|' || node.front() == '|' || node.find("||") != std::string::npos) {
+            return false;
+        }
+        for (std::size_t start = 0; start < node.size();) {
+            const std::size_t end = node.find('|', start);
+            if (!seen.insert(std::string_view(node).substr(start, end - start)).second) return false;
+            start = end + 1;
+        }
+    }
+    return true;
+}
+
+// The build for plain starting groups: each token's node is looked up in a
+// table instead of searched for. Nodes only ever join an earlier node or come
+// at the end, so the order of the nodes is the order in which they came.
+void buildPlainNodes(const std::vector<WireRecord>& wires, NodeList& nodes) {
+    const NodeList start = std::move(nodes);
+    nodes.clear();
+    NodeList texts = start;
+    std::vector<std::size_t> joinedTo(texts.size());
+    for (std::size_t n = 0; n < joinedTo.size(); ++n) joinedTo[n] = n;
+    const auto nodeOf = [&joinedTo](std::size_t n) {
+        while (joinedTo[n] != n) n = joinedTo[n] = joinedTo[joinedTo[n]];
+        return n;
+    };
+    // Token -> a node it was put in (the node it stands in now is that one's root).
+    std::unordered_map<std::string_view, std::size_t> placed;
+    for (std::size_t n = 0; n < start.size(); ++n) {
+        const std::string_view node = start[n];
+        for (std::size_t at = 0; at < node.size();) {
+            const std::size_t end = node.find('|', at);
+            placed.emplace(node.substr(at, end - at), n);
+            at = end + 1;
+        }
+    }
+    constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+    const auto find = [&](std::string_view token) {
+        const auto found = placed.find(token);
+        return found == placed.end() ? kNowhere : nodeOf(found->second);
+    };
+    for (const WireRecord& wire : wires) {
+        const std::string& a = wire.endA;
+        const std::string& b = wire.endB;
+        const std::size_t posA = find(a);
+        const std::size_t posB = find(b);
+        if (posA == kNowhere && posB == kNowhere) {
+            const std::size_t fresh = texts.size();
+            texts.push_back(a == b ? a + "|" : a + "|" + b + "|");
+            joinedTo.push_back(fresh);
+            placed.emplace(a, fresh);
+            placed.emplace(b, fresh);
+        } else if (posB == kNowhere) {
+            texts[posA] += b + "|";
+            placed.emplace(b, posA);
+        } else if (posA == kNowhere) {
+            texts[posB] += a + "|";
+            placed.emplace(a, posB);
+        } else if (posA != posB) {
+            const std::size_t kept = std::min(posA, posB);
+            const std::size_t gone = std::max(posA, posB);
+            texts[kept] += texts[gone];
+            texts[gone].clear();
+            joinedTo[gone] = kept;
+        }
+    }
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        if (joinedTo[n] == n) nodes.push_back(std::move(texts[n]));
+    }
+}
+
 }  // namespace
 
 void buildNodes(const std::vector<WireRecord>& wires, NodeList& nodes) {
+    if (plainStart(nodes, wires)) {
+        buildPlainNodes(wires, nodes);
+        return;
+    }
     if (groupsRepeatAToken(nodes)) joinOverlappingGroups(nodes);
     const std::size_t wireCount = wires.size();
     for (std::size_t w = 0; w < wireCount; ++w) {
