@@ -1,6 +1,7 @@
-// Cost of one recompute on benches of growing size. The bench canvases are
-// replaced by ones that draw nothing, so the figures are the solver's (plus
-// the renderer's bookkeeping), not the painting's.
+// Cost of one recompute on benches of growing size; the ladders show how the
+// cost grows with the part count. The bench canvases are replaced by ones that
+// draw nothing, so the figures are the solver's (plus the renderer's
+// bookkeeping), not the painting's.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -118,7 +119,7 @@ void ladderNetwork(benchmark::State& state) {
     runRecompute(state, ladder(static_cast<int>(state.range(0))), kSolved);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ladderNetwork)->Arg(10)->Arg(40)->Arg(160)->Complexity();
+BENCHMARK(ladderNetwork)->Arg(10)->Arg(40)->Arg(160)->Arg(320)->Complexity();
 
 // A bridge between two resistors, measured by the multimeter on an ohm range.
 void bridgeOnOhmRange(benchmark::State& state) {
