@@ -1,5 +1,7 @@
 #include "platform/recording_canvas.h"
 
+#include "platform/bmp.h"
+
 #include <algorithm>
 
 namespace quendral {
@@ -13,10 +15,6 @@ std::string join(const char* name, std::initializer_list<long long> numbers) {
         call += std::to_string(n);
     }
     return call;
-}
-
-void putLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int count) {
-    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 }  // namespace
@@ -98,42 +96,6 @@ std::vector<std::string> RecordingCanvas::callsNamed(const std::string& name) co
         }
     }
     return found;
-}
-
-std::vector<uint8_t> plainBmp(int width, int height, int32_t colour) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
-    const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
-    std::vector<uint8_t> bytes;
-    bytes.reserve(54 + imageBytes);
-    bytes.push_back('B');
-    bytes.push_back('M');
-    putLittleEndian(bytes, 54 + imageBytes, 4);
-    putLittleEndian(bytes, 0, 4);
-    putLittleEndian(bytes, 54, 4);
-    putLittleEndian(bytes, 40, 4);
-    putLittleEndian(bytes, static_cast<uint32_t>(width), 4);
-    putLittleEndian(bytes, static_cast<uint32_t>(height), 4);
-    putLittleEndian(bytes, 1, 2);
-    putLittleEndian(bytes, 24, 2);
-    putLittleEndian(bytes, 0, 4);
-    putLittleEndian(bytes, imageBytes, 4);
-    putLittleEndian(bytes, 3780, 4);
-    putLittleEndian(bytes, 3780, 4);
-    putLittleEndian(bytes, 0, 4);
-    putLittleEndian(bytes, 0, 4);
-    const uint8_t red = colour & 0xFF, green = (colour >> 8) & 0xFF, blue = (colour >> 16) & 0xFF;
-    for (int y = 0; y < height; ++y) {
-        uint32_t written = 0;
-        for (int x = 0; x < width; ++x, written += 3) {
-            bytes.push_back(blue);
-            bytes.push_back(green);
-            bytes.push_back(red);
-        }
-        for (; written < rowBytes; ++written) bytes.push_back(0);
-    }
-    return bytes;
 }
 
 }  // namespace quendral

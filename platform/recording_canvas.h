@@ -58,7 +58,4 @@ private:
     std::vector<std::string> calls_;
 };
 
-// The bytes of a 24-bit BMP file of the given size filled with one colour.
-std::vector<uint8_t> plainBmp(int width, int height, int32_t colour);
-
 }  // namespace quendral

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/bmp.h"
 #include "platform/qt/jpeg_codec.h"
 
 namespace quendral {
@@ -29,10 +30,6 @@ QImage whiteImage(int width, int height) {
     QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
-}
-
-void putLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int count) {
-    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 // Angle of the ray from the centre towards a point, in degrees counter-clockwise
@@ -242,39 +239,10 @@ void ImageCanvas::copyRect(const Canvas& source, int sx, int sy, int width, int 
 }
 
 std::vector<uint8_t> ImageCanvas::toBmpBytes() const {
-    const int w = image_.width(), h = image_.height();
-    const uint32_t rowBytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
-    const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(h);
-    std::vector<uint8_t> bytes;
-    bytes.reserve(54 + imageBytes);
-    bytes.push_back('B');
-    bytes.push_back('M');
-    putLittleEndian(bytes, 54 + imageBytes, 4);
-    putLittleEndian(bytes, 0, 4);
-    putLittleEndian(bytes, 54, 4);
-    putLittleEndian(bytes, 40, 4);
-    putLittleEndian(bytes, static_cast<uint32_t>(w), 4);
-    putLittleEndian(bytes, static_cast<uint32_t>(h), 4);
-    putLittleEndian(bytes, 1, 2);
-    putLittleEndian(bytes, 24, 2);
-    putLittleEndian(bytes, 0, 4);
-    putLittleEndian(bytes, imageBytes, 4);
-    putLittleEndian(bytes, 3780, 4);
-    putLittleEndian(bytes, 3780, 4);
-    putLittleEndian(bytes, 0, 4);
-    putLittleEndian(bytes, 0, 4);
-    // Rows bottom-up, pixels blue, green, red.
-    for (int y = h - 1; y >= 0; --y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-        uint32_t written = 0;
-        for (int x = 0; x < w; ++x, written += 3) {
-            bytes.push_back(static_cast<uint8_t>(qBlue(pixels[x])));
-            bytes.push_back(static_cast<uint8_t>(qGreen(pixels[x])));
-            bytes.push_back(static_cast<uint8_t>(qRed(pixels[x])));
-        }
-        for (; written < rowBytes; ++written) bytes.push_back(0);
-    }
-    return bytes;
+    return encodeBmp(image_.width(), image_.height(), [this](int x, int y) {
+        const QRgb pixel = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+        return static_cast<int32_t>(qRed(pixel) | (qGreen(pixel) << 8) | (qBlue(pixel) << 16));
+    });
 }
 
 std::vector<uint8_t> ImageCanvas::toJpegBytes(int quality) const {
