@@ -4,6 +4,10 @@
 // first joined into groups whose current is then divided among the members.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
@@ -39,30 +43,136 @@ bool isInfinite(double current) {
            std::fabs(current + kNoValue) <= kTolerance;
 }
 
-// Kirchhoff's law at the node of one of the meter's terminals: the currents
-// of the parts whose terminals lie there.
-bool sumAtNode(const std::string& node, const ResultList& results, double sign, double& sum) {
-    bool found = false;
-    sum = 0.0;
-    for (const std::string& item : splitItems(node)) {
-        for (const ResultRecord& record : results) {
-            if (item == record.name + "∧") {
-                sum -= sign * record.current;
-                found = true;
-            } else if (item == record.name + "∨") {
-                sum += sign * record.current;
+// The records whose terminals are a token, in record order, each with -1.0
+// for its "∧" terminal and 1.0 for its "∨" terminal.
+class TerminalRecords {
+public:
+    explicit TerminalRecords(const ResultList& results) : results_(results) {
+        for (std::size_t r = 0; r < results.size(); ++r) {
+            at_[results[r].name + "∧"].push_back({r, -1.0});
+            at_[results[r].name + "∨"].push_back({r, 1.0});
+        }
+    }
+
+    // Kirchhoff's law at the node of one of the meter's terminals: the currents
+    // of the parts whose terminals lie there.
+    bool sumAtNode(const std::string& node, double sign, double& sum) const {
+        bool found = false;
+        sum = 0.0;
+        for (const std::string& item : splitItems(node)) {
+            const auto records = at_.find(item);
+            if (records == at_.end()) continue;
+            for (const auto& [r, direction] : records->second) {
+                if (direction < 0.0) {
+                    sum -= sign * results_[r].current;
+                } else {
+                    sum += sign * results_[r].current;
+                }
                 found = true;
             }
         }
+        return found;
     }
-    return found;
+
+private:
+    const ResultList& results_;
+    std::unordered_map<std::string, std::vector<std::pair<std::size_t, double>>> at_;
+};
+
+// Whether every node is "" or items each followed by "|", none empty, and
+// no token stands twice in the list.
+bool plainNodes(const NodeList& nodes) {
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& node : nodes) {
+        if (node.empty()) continue;
+        if (node.back() != '|' || node.front() == '|' || node.find("||") != std::string::npos) {
+            return false;
+        }
+        for (std::size_t start = 0; start < node.size();) {
+            const std::size_t end = node.find('|', start);
+            if (!seen.insert(std::string_view(node).substr(start, end - start)).second) return false;
+            start = end + 1;
+        }
+    }
+    return true;
+}
+
+// The joins and removals for plain nodes: each token's node is looked up in a
+// table, and a node is the chain of the original nodes joined into it, so
+// that no text is copied until the end.
+void shortOthersInPlainNodes(const std::string& candidate, const NodeList& nodes,
+                             const std::vector<std::string>& meterNames, NodeList& meterNodes) {
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    const std::size_t count = nodes.size();
+    std::unordered_map<std::string_view, std::size_t> nodeOfToken;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view node = nodes[k];
+        for (std::size_t start = 0; start < node.size();) {
+            const std::size_t end = node.find('|', start);
+            nodeOfToken.emplace(node.substr(start, end - start), k);
+            start = end + 1;
+        }
+    }
+    std::vector<std::size_t> joinedTo(count);
+    std::vector<std::size_t> next(count, kNone);
+    std::vector<std::size_t> last(count);
+    for (std::size_t k = 0; k < count; ++k) joinedTo[k] = last[k] = k;
+    const auto rootOf = [&joinedTo](std::size_t k) {
+        while (joinedTo[k] != k) k = joinedTo[k] = joinedTo[joinedTo[k]];
+        return k;
+    };
+    const auto nodeWith = [&](const std::string& token) {
+        const auto found = nodeOfToken.find(token);
+        return found == nodeOfToken.end() ? kNone : rootOf(found->second);
+    };
+    bool anyOther = false;
+    std::unordered_set<std::string> removed;
+    for (const std::string& other : meterNames) {
+        if (other == candidate) continue;
+        anyOther = true;
+        const std::string up = other + "∧";
+        const std::string down = other + "∨";
+        removed.insert(up);
+        removed.insert(down);
+        const std::size_t a = nodeWith(up);
+        const std::size_t b = nodeWith(down);
+        if (a == kNone || b == kNone || a == b) continue;
+        // The later node's text goes to the end of the earlier one.
+        const std::size_t low = std::min(a, b);
+        const std::size_t high = std::max(a, b);
+        next[last[low]] = high;
+        last[low] = last[high];
+        joinedTo[high] = low;
+    }
+    NodeList joined;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (joinedTo[k] != k) continue;
+        std::string text;
+        for (std::size_t part = k; part != kNone; part = next[part]) {
+            const std::string_view node = nodes[part];
+            if (!anyOther) {
+                text.append(node);
+                continue;
+            }
+            for (std::size_t start = 0; start < node.size();) {
+                const std::size_t end = node.find('|', start);
+                const std::string_view item = node.substr(start, end - start);
+                if (removed.find(std::string(item)) == removed.end()) {
+                    text.append(item);
+                    text += '|';
+                }
+                start = end + 1;
+            }
+        }
+        joined.push_back(std::move(text));
+    }
+    meterNodes = std::move(joined);
 }
 
 }  // namespace
 
 void shortOtherAmmeters(const std::string& candidate, const NodeList& nodes,
                         const VirtualComponentList& virtualComponents, NodeList& meterNodes) {
-    meterNodes = nodes;
     std::vector<std::string> meterNames;
     for (std::size_t i = 0; i < gComponents.size(); ++i) {
         const ComponentRecord& component = gComponents[i];
@@ -77,6 +187,11 @@ void shortOtherAmmeters(const std::string& candidate, const NodeList& nodes,
     for (std::size_t i = gComponents.size(); i < virtualComponents.size(); ++i) {
         meterNames.push_back(virtualComponents[i].name);
     }
+    if (plainNodes(nodes)) {
+        shortOthersInPlainNodes(candidate, nodes, meterNames, meterNodes);
+        return;
+    }
+    meterNodes = nodes;
 
     auto lastNodeWith = [&meterNodes](const std::string& token) -> std::size_t {
         for (std::size_t i = meterNodes.size(); i > 0; --i) {
@@ -190,6 +305,7 @@ void analyseAmmeters(const NodeList& nodesB, const ResultList& results) {
     }
 
     std::vector<BranchCurrent> branchCurrents;
+    const TerminalRecords terminalRecords(results);
     for (const std::string& candidate : candidates) {
         NodeList meterNodes;
         shortOtherAmmeters(candidate, work, virtualComponents, meterNodes);
@@ -198,9 +314,9 @@ void analyseAmmeters(const NodeList& nodesB, const ResultList& results) {
         for (const std::string& node : meterNodes) {
             double sum = 0.0;
             if (nodeHoldsItem(node, candidate + "∧")) {
-                found = sumAtNode(node, results, 1.0, sum);
+                found = terminalRecords.sumAtNode(node, 1.0, sum);
             } else if (nodeHoldsItem(node, candidate + "∨")) {
-                found = sumAtNode(node, results, -1.0, sum);
+                found = terminalRecords.sumAtNode(node, -1.0, sum);
             } else {
                 continue;
             }
