@@ -3,6 +3,9 @@
 // records. A part that carries no current has one potential at both ends, so
 // such parts become plain connections first.
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
@@ -103,11 +106,28 @@ void analyseVoltmeters(const ResultList& results, const NodeList& nodes, NodeLis
     }
 }
 
-void readVoltmeters(const NodeList& voltmeterNodes, const ResultList& results) {
-    // Where a node joins parts of both solves, it relates their zero points.
-    int32_t scalesLinked = 0;
-    double linkPotentialSource = 0.0;
-    double linkPotentialOhm = 0.0;
+namespace {
+
+// Where the two solves' zero points are related: the last record pair (in
+// record order, then node order) whose terminals share a node.
+struct ScaleLink {
+    int32_t linked = 0;
+    double source = 0.0;
+    double ohm = 0.0;
+};
+
+// Where a voltmeter's terminals found their potentials.
+struct MeterPotentials {
+    bool foundA = false;
+    bool foundB = false;
+    double va = 0.0;
+    double vb = 0.0;
+    int32_t flagA = 0;
+    int32_t flagB = 0;
+};
+
+ScaleLink linkBySearch(const NodeList& voltmeterNodes, const ResultList& results) {
+    ScaleLink link;
     for (const ResultRecord& r1 : results) {
         if (r1.fromOhmmeter != 0) continue;
         for (const ResultRecord& r2 : results) {
@@ -118,50 +138,165 @@ void readVoltmeters(const NodeList& voltmeterNodes, const ResultList& results) {
             const std::string b2 = r2.name + "∨";
             for (const std::string& node : voltmeterNodes) {
                 if (nodeHoldsItem(node, a1) && nodeHoldsItem(node, a2)) {
-                    linkPotentialSource = r1.potentialA;
-                    linkPotentialOhm = r2.potentialA;
+                    link.source = r1.potentialA;
+                    link.ohm = r2.potentialA;
                 } else if (nodeHoldsItem(node, b1) && nodeHoldsItem(node, b2)) {
-                    linkPotentialSource = r1.potentialB;
-                    linkPotentialOhm = r2.potentialB;
+                    link.source = r1.potentialB;
+                    link.ohm = r2.potentialB;
                 } else if (nodeHoldsItem(node, a1) && nodeHoldsItem(node, b2)) {
-                    linkPotentialSource = r1.potentialA;
-                    linkPotentialOhm = r2.potentialB;
+                    link.source = r1.potentialA;
+                    link.ohm = r2.potentialB;
                 } else if (nodeHoldsItem(node, b1) && nodeHoldsItem(node, a2)) {
-                    linkPotentialSource = r1.potentialB;
-                    linkPotentialOhm = r2.potentialA;
+                    link.source = r1.potentialB;
+                    link.ohm = r2.potentialA;
                 } else {
                     continue;
                 }
-                scalesLinked = 1;
+                link.linked = 1;
             }
         }
     }
+    return link;
+}
+
+MeterPotentials potentialsBySearch(const NodeList& voltmeterNodes, const ResultList& results,
+                                   const std::string& up, const std::string& down) {
+    MeterPotentials p;
+    for (const std::string& node : voltmeterNodes) {
+        for (const std::string& item : splitItems(node)) {
+            if (item == up && potentialInNode(node, results, p.va, p.flagA)) p.foundA = true;
+            if (item == down && potentialInNode(node, results, p.vb, p.flagB)) p.foundB = true;
+        }
+    }
+    return p;
+}
+
+// The same readings through a table of which node holds each token, for node
+// lists in which no token stands twice.
+class NodeTable {
+public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // False when some non-empty token stands twice.
+    bool build(const NodeList& nodes, const ResultList& results) {
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            const std::string_view node = nodes[k];
+            std::size_t start = 0;
+            while (start < node.size()) {
+                std::size_t end = node.find('|', start);
+                if (end == std::string_view::npos) end = node.size();
+                const std::string_view item = node.substr(start, end - start);
+                if (!item.empty() && !nodeOf_.emplace(item, k).second) return false;
+                start = end + 1;
+            }
+        }
+        upNode_.resize(results.size());
+        downNode_.resize(results.size());
+        firstRecord_.assign(nodes.size(), kNone);
+        for (std::size_t r = 0; r < results.size(); ++r) {
+            upNode_[r] = nodeOf(results[r].name + "∧");
+            downNode_[r] = nodeOf(results[r].name + "∨");
+            for (std::size_t k : {upNode_[r], downNode_[r]}) {
+                if (k != kNone && firstRecord_[k] == kNone) firstRecord_[k] = r;
+            }
+        }
+        return true;
+    }
+
+    std::size_t nodeOf(const std::string& token) const {
+        const auto found = nodeOf_.find(token);
+        return found == nodeOf_.end() ? kNone : found->second;
+    }
+
+    ScaleLink link(const ResultList& results) const {
+        ScaleLink link;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (results[i].fromOhmmeter != 0) continue;
+            for (std::size_t j = 0; j < results.size(); ++j) {
+                if (results[j].fromOhmmeter != 1) continue;
+                // Only a node holding a terminal of each can link them; in node order.
+                std::size_t nodes[2] = {upNode_[i], downNode_[i]};
+                if (nodes[0] > nodes[1]) std::swap(nodes[0], nodes[1]);
+                for (std::size_t n = 0; n < 2; ++n) {
+                    const std::size_t k = nodes[n];
+                    if (k == kNone || (n == 1 && k == nodes[0])) continue;
+                    const bool a1 = upNode_[i] == k;
+                    const bool b1 = downNode_[i] == k;
+                    const bool a2 = upNode_[j] == k;
+                    const bool b2 = downNode_[j] == k;
+                    const ResultRecord& r1 = results[i];
+                    const ResultRecord& r2 = results[j];
+                    if (a1 && a2) {
+                        link.source = r1.potentialA;
+                        link.ohm = r2.potentialA;
+                    } else if (b1 && b2) {
+                        link.source = r1.potentialB;
+                        link.ohm = r2.potentialB;
+                    } else if (a1 && b2) {
+                        link.source = r1.potentialA;
+                        link.ohm = r2.potentialB;
+                    } else if (b1 && a2) {
+                        link.source = r1.potentialB;
+                        link.ohm = r2.potentialA;
+                    } else {
+                        continue;
+                    }
+                    link.linked = 1;
+                }
+            }
+        }
+        return link;
+    }
+
+    // The potential of a node from the first record with a terminal there.
+    bool potentialAt(std::size_t k, const ResultList& results, double& potential,
+                     int32_t& fromOhmmeter) const {
+        if (k == kNone || firstRecord_[k] == kNone) return false;
+        const std::size_t r = firstRecord_[k];
+        potential = upNode_[r] == k ? results[r].potentialA : results[r].potentialB;
+        fromOhmmeter = results[r].fromOhmmeter;
+        return true;
+    }
+
+    MeterPotentials potentials(const ResultList& results, const std::string& up,
+                               const std::string& down) const {
+        MeterPotentials p;
+        p.foundA = potentialAt(nodeOf(up), results, p.va, p.flagA);
+        p.foundB = potentialAt(nodeOf(down), results, p.vb, p.flagB);
+        return p;
+    }
+
+private:
+    std::unordered_map<std::string_view, std::size_t> nodeOf_;
+    std::vector<std::size_t> upNode_;
+    std::vector<std::size_t> downNode_;
+    std::vector<std::size_t> firstRecord_;
+};
+
+}  // namespace
+
+void readVoltmeters(const NodeList& voltmeterNodes, const ResultList& results) {
+    NodeTable table;
+    const bool tabled = table.build(voltmeterNodes, results);
+    // Where a node joins parts of both solves, it relates their zero points.
+    const ScaleLink link =
+        tabled ? table.link(results) : linkBySearch(voltmeterNodes, results);
 
     for (ComponentRecord& meter : gComponents) {
         if (!isReadAsVoltmeter(meter)) continue;
         const std::string up = meter.name + "∧";
         const std::string down = meter.name + "∨";
-        bool foundA = false;
-        bool foundB = false;
-        double va = 0.0;
-        double vb = 0.0;
-        int32_t flagA = 0;
-        int32_t flagB = 0;
-        for (const std::string& node : voltmeterNodes) {
-            for (const std::string& item : splitItems(node)) {
-                if (item == up && potentialInNode(node, results, va, flagA)) foundA = true;
-                if (item == down && potentialInNode(node, results, vb, flagB)) foundB = true;
-            }
-        }
-        if (!foundA || !foundB) continue;
+        const MeterPotentials p = tabled ? table.potentials(results, up, down)
+                                         : potentialsBySearch(voltmeterNodes, results, up, down);
+        if (!p.foundA || !p.foundB) continue;
         double voltage = 0.0;
-        if (flagA == flagB) {
+        if (p.flagA == p.flagB) {
             meter.inCircuit = 1;
-            voltage = va - vb;
-        } else if (scalesLinked == 1) {
+            voltage = p.va - p.vb;
+        } else if (link.linked == 1) {
             meter.inCircuit = 1;
-            voltage = flagA == 0 ? va - linkPotentialSource + linkPotentialOhm - vb
-                                 : va - linkPotentialOhm + linkPotentialSource - vb;
+            voltage = p.flagA == 0 ? p.va - link.source + link.ohm - p.vb
+                                   : p.va - link.ohm + link.source - p.vb;
         } else {
             meter.inCircuit = 0;
         }
