@@ -98,8 +98,9 @@ void seriesParallelWithMeters(benchmark::State& state) {
 }
 BENCHMARK(seriesParallelWithMeters);
 
-// A ladder: a series resistor and a shunt resistor per rung.
-std::string ladder(int parts) {
+// A ladder: a series resistor and a shunt resistor per rung; with meters, an
+// ideal ammeter under every shunt resistor and an ideal voltmeter across it.
+std::string ladder(int parts, bool meters = false) {
     std::ostringstream text;
     text << "component 电源1 电源 emf=12 resistance=1\n";
     for (int i = 1; i <= parts; ++i) {
@@ -110,7 +111,17 @@ std::string ladder(int parts) {
         text << "wire " << node << " 电阻" << i << "∧\n";
         node = "电阻" + std::to_string(i) + "∨";
         text << "wire " << node << " 电阻" << i + 1 << "∧\n";
-        text << "wire 电阻" << i + 1 << "∨ 电源1∨\n";
+        if (!meters) {
+            text << "wire 电阻" << i + 1 << "∨ 电源1∨\n";
+            continue;
+        }
+        const std::string rung = std::to_string((i + 1) / 2);
+        text << "component 理想电流表" << rung << " 单流表\n"
+             << "component 理想电压表" << rung << " 单压表\n"
+             << "wire 电阻" << i + 1 << "∨ 理想电流表" << rung << "∧\n"
+             << "wire 理想电流表" << rung << "∨ 电源1∨\n"
+             << "wire 理想电压表" << rung << "∧ 电阻" << i + 1 << "∧\n"
+             << "wire 理想电压表" << rung << "∨ 电源1∨\n";
     }
     return text.str();
 }
@@ -120,6 +131,13 @@ void ladderNetwork(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ladderNetwork)->Arg(10)->Arg(40)->Arg(160)->Arg(320)->Complexity();
+
+// The ladder with a meter pair on every rung: the meter analyses grow with it.
+void meteredLadder(benchmark::State& state) {
+    runRecompute(state, ladder(static_cast<int>(state.range(0)), true), kSolved);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(meteredLadder)->Arg(40)->Arg(160)->Complexity();
 
 // A bridge between two resistors, measured by the multimeter on an ohm range.
 void bridgeOnOhmRange(benchmark::State& state) {
