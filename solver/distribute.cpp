@@ -13,6 +13,7 @@
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
+#include "solver/pass_support.h"
 #include "solver/passes.h"
 
 namespace quendral {
@@ -33,12 +34,6 @@ double elementCurrent(double potentialA, double potentialB, double resistance,
     }
     if (std::isfinite(knownCurrent)) return knownCurrent;
     return 0.0;
-}
-
-// Whether `name` is the component's name followed by `half`.
-bool isHalfOf(std::string_view name, std::string_view component, std::string_view half) {
-    return name.size() == component.size() + half.size() &&
-           name.substr(0, component.size()) == component && name.substr(component.size()) == half;
 }
 
 struct Member {
@@ -208,9 +203,9 @@ ResolvedElement resolveElement(const std::string& name,
         return element;
     }
     for (const ComponentRecord& component : gComponents) {
-        if (isHalfOf(name, component.name, "左")) {
+        if (pass_support::isHalfOf(name, component.name, "左")) {
             element.resistance = component.resistance * component.state / 80.0;
-        } else if (isHalfOf(name, component.name, "右")) {
+        } else if (pass_support::isHalfOf(name, component.name, "右")) {
             element.resistance = component.resistance * (1.0 - component.state / 80.0);
         } else if (name == component.name) {
             element.resistance = component.resistance;

@@ -12,17 +12,12 @@
 
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
+#include "solver/pass_support.h"
 #include "solver/passes.h"
 
 namespace quendral {
 
 namespace {
-
-// Whether `name` is the component's name followed by `half`.
-bool isHalfOf(std::string_view name, std::string_view component, std::string_view half) {
-    return name.size() == component.size() + half.size() &&
-           name.substr(0, component.size()) == component && name.substr(component.size()) == half;
-}
 
 // Resistance of a member name: a bench component, a rheostat half ("左" or
 // "右" after a component's name), or a composite of the list; none when the
@@ -31,10 +26,10 @@ std::optional<double> memberResistance(const std::string& name,
                                        const VirtualComponentList& virtualComponents) {
     for (const ComponentRecord& component : gComponents) {
         if (name == component.name) return component.resistance;
-        if (isHalfOf(name, component.name, "左")) {
+        if (pass_support::isHalfOf(name, component.name, "左")) {
             return (component.resistance * component.state) / 80.0;
         }
-        if (isHalfOf(name, component.name, "右")) {
+        if (pass_support::isHalfOf(name, component.name, "右")) {
             return component.resistance * (1.0 - component.state / 80.0);
         }
     }

@@ -59,6 +59,11 @@ std::string_view ownerOf(std::string_view token) {
     return token.substr(0, beforeLast);
 }
 
+bool isHalfOf(std::string_view name, std::string_view component, std::string_view half) {
+    return name.size() == component.size() + half.size() &&
+           name.substr(0, component.size()) == component && name.substr(component.size()) == half;
+}
+
 void oppositeInto(std::string_view token, std::string& out) {
     if (endsWith(token, kUp)) {
         out.assign(token.substr(0, token.size() - kUp.size()));

@@ -29,6 +29,10 @@ float addSizes(double a, double b);
 // The owner of a terminal token, as terminalOwner gives it, as a view into the token.
 std::string_view ownerOf(std::string_view token);
 
+// Whether `name` is a component's name followed by `half` ("左" or "右" for
+// the halves of a rheostat's coil), compared without building the text.
+bool isHalfOf(std::string_view name, std::string_view component, std::string_view half);
+
 // The other end of a token, as oppositeTerminal gives it, written into `out`.
 void oppositeInto(std::string_view token, std::string& out);
 
