@@ -74,6 +74,18 @@ void splitCurrent(const std::string& name, double current,
                   const VirtualComponentList& virtualComponents,
                   std::vector<BranchCurrent>& branchCurrents);
 
+// Runs the passes of a source-style analysis (short circuit, series and
+// parallel; the bridge only when those changed nothing; pruning only when
+// nothing else did) until they change nothing. The guarded terminals belong
+// to the part that is never merged: the source, or the multimeter's probes.
+enum class LoopOutcome { kReduced, kShorted, kOpen };
+LoopOutcome reduceToOneElement(NodeList& work, int mode, const std::string& terminalA,
+                               const std::string& terminalB,
+                               VirtualComponentList& virtualComponents, int& count);
+// The token that shares one of the first two nodes with `terminal`, as the
+// first or second item, or "" when there is none.
+std::string partnerInFinalNodes(const NodeList& nodes, const std::string& terminal);
+
 // Whether the first bytes of a name are the given prefix.
 bool nameBeginsWith(std::string_view name, std::string_view prefix);
 

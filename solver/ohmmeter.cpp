@@ -79,44 +79,6 @@ void reportBeyondCapability(ComponentRecord& meter) {
     gHintBox.setText(gStatusText);
 }
 
-// The multimeter's terminal at the "∨" probe, or "" when neither node has one.
-std::string terminalAtProbeB(const NodeList& nodes) {
-    const std::vector<std::string> first = splitItems(nodes[0]);
-    const std::vector<std::string> second = splitItems(nodes[1]);
-    auto item = [](const std::vector<std::string>& items, std::size_t index) {
-        return index < items.size() ? items[index] : std::string();
-    };
-    if (item(first, 0) == kProbeB) return item(first, 1);
-    if (item(first, 1) == kProbeB) return item(first, 0);
-    if (item(second, 0) == kProbeB) return item(second, 1);
-    if (item(second, 1) == kProbeB) return item(second, 0);
-    return {};
-}
-
-enum class Outcome { kReduced, kShorted, kOpen };
-
-Outcome reduceBetweenProbes(NodeList& work, VirtualComponentList& virtualComponents,
-                            int& count) {
-    int changed = 1;
-    while (changed == 1) {
-        changed = 0;
-        if (findShortedParts(work, kModeOhmmeter, 0, changed) == 1) return Outcome::kShorted;
-        if (reduceSeries(work, kModeOhmmeter, 0, virtualComponents, count) == 1) changed = 1;
-        if (reduceParallel(work, kModeOhmmeter, 0, virtualComponents, count) == 1) changed = 1;
-        if (changed == 0 && reduceBridge(work, kModeOhmmeter, 0, virtualComponents, count) == 1) {
-            changed = 1;
-        }
-        if (changed == 0 &&
-            pruneDanglingParts(work, kModeOhmmeter, 0, virtualComponents, count) == 1) {
-            changed = 1;
-        }
-        for (const std::string& node : work) {
-            if (node == kProbeA + "|" || node == kProbeB + "|") return Outcome::kOpen;
-        }
-    }
-    return Outcome::kReduced;
-}
-
 }  // namespace
 
 void compositionContainsSource(const std::string& name,
@@ -166,14 +128,15 @@ void analyseOhmmeter(const NodeList& nodes, ResultList& results) {
             for (std::string& node : work) pass_support::rewriteItems(node, up, "", down, "");
         }
 
-        const Outcome outcome = reduceBetweenProbes(work, virtualComponents, count);
-        if (outcome == Outcome::kShorted) {
+        const LoopOutcome outcome =
+            reduceToOneElement(work, kModeOhmmeter, kProbeA, kProbeB, virtualComponents, count);
+        if (outcome == LoopOutcome::kShorted) {
             meter->resistanceReading = 0.0;
             results.push_back(
                 ResultRecord{kMultimeter, 0.0, 0.0, range.emf / range.internalResistance, 1});
             return;
         }
-        if (outcome == Outcome::kOpen) {
+        if (outcome == LoopOutcome::kOpen) {
             meter->resistanceReading = kNoValue;
             results.push_back(ResultRecord{kMultimeter, 0.0, range.emf, 0.0, 1});
             return;
@@ -204,7 +167,7 @@ void analyseOhmmeter(const NodeList& nodes, ResultList& results) {
         const double output = range.emf - drop;
         results.push_back(ResultRecord{kMultimeter, 0.0, output, current, 1});
 
-        const std::string terminal = terminalAtProbeB(work);
+        const std::string terminal = partnerInFinalNodes(work, kProbeB);
         const std::string mark = lastCharacter(terminal);
         if (mark == "∧") {
             distributePotentials(virtualComponents, measured, output, 0.0, 1, results, current);

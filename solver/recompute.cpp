@@ -68,44 +68,6 @@ std::string removeAll(std::string text, const std::string& part) {
     return text;
 }
 
-// The element's terminal that shares a node with the source's "∧" terminal.
-std::string terminalAtSourceA(const NodeList& nodes) {
-    const std::vector<std::string> first = splitItems(nodes[0]);
-    const std::vector<std::string> second = splitItems(nodes[1]);
-    auto item = [](const std::vector<std::string>& items, std::size_t index) {
-        return index < items.size() ? items[index] : std::string();
-    };
-    if (item(first, 0) == kSourceA) return item(first, 1);
-    if (item(first, 1) == kSourceA) return item(first, 0);
-    if (item(second, 0) == kSourceA) return item(second, 1);
-    if (item(second, 1) == kSourceA) return item(second, 0);
-    return {};
-}
-
-enum class Reduction { kReduced, kShorted, kOpen };
-
-Reduction reduceAcrossSource(NodeList& work, VirtualComponentList& virtualComponents,
-                             int& count) {
-    int changed = 1;
-    while (changed == 1) {
-        changed = 0;
-        if (findShortedParts(work, kModeSource, 0, changed) == 1) return Reduction::kShorted;
-        if (reduceSeries(work, kModeSource, 0, virtualComponents, count) == 1) changed = 1;
-        if (reduceParallel(work, kModeSource, 0, virtualComponents, count) == 1) changed = 1;
-        if (changed == 0 && reduceBridge(work, kModeSource, 0, virtualComponents, count) == 1) {
-            changed = 1;
-        }
-        if (changed == 0 &&
-            pruneDanglingParts(work, kModeSource, 0, virtualComponents, count) == 1) {
-            changed = 1;
-        }
-        for (const std::string& node : work) {
-            if (node == kSourceA + "|" || node == kSourceB + "|") return Reduction::kOpen;
-        }
-    }
-    return Reduction::kReduced;
-}
-
 // Burns every lamp driven above 1.2 times its rating; true when one burnt.
 bool burnOverdrivenLamps(const ResultList& results) {
     bool lampBurnt = false;
@@ -282,12 +244,13 @@ void recomputeCircuit() {
             for (std::string& node : work) pass_support::rewriteItems(node, up, "", down, "");
         }
 
-        const Reduction reduction = reduceAcrossSource(work, virtualComponents, count);
-        if (reduction == Reduction::kShorted) {
+        const LoopOutcome reduction =
+            reduceToOneElement(work, kModeSource, kSourceA, kSourceB, virtualComponents, count);
+        if (reduction == LoopOutcome::kShorted) {
             shortExit();
             return;
         }
-        if (reduction == Reduction::kOpen) {
+        if (reduction == LoopOutcome::kOpen) {
             setFailureHint(kHintOpenSource);
             results.push_back(ResultRecord{kSource, gSourceEmf, 0.0, 0.0, 0});
             tail();
@@ -314,7 +277,7 @@ void recomputeCircuit() {
         }
         const double terminalVoltage = gSourceEmf - drop;
         results.push_back(ResultRecord{kSource, terminalVoltage, 0.0, -totalCurrent, 0});
-        const std::string terminal = terminalAtSourceA(work);
+        const std::string terminal = partnerInFinalNodes(work, kSourceA);
         const std::string mark = lastCharacter(terminal);
         if (mark == "∧") {
             distributePotentials(virtualComponents, elementName, terminalVoltage, 0.0, 0, results,
