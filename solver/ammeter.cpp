@@ -79,24 +79,6 @@ private:
     std::unordered_map<std::string, std::vector<std::pair<std::size_t, double>>> at_;
 };
 
-// Whether every node is "" or items each followed by "|", none empty, and
-// no token stands twice in the list.
-bool plainNodes(const NodeList& nodes) {
-    std::unordered_set<std::string_view> seen;
-    for (const std::string& node : nodes) {
-        if (node.empty()) continue;
-        if (node.back() != '|' || node.front() == '|' || node.find("||") != std::string::npos) {
-            return false;
-        }
-        for (std::size_t start = 0; start < node.size();) {
-            const std::size_t end = node.find('|', start);
-            if (!seen.insert(std::string_view(node).substr(start, end - start)).second) return false;
-            start = end + 1;
-        }
-    }
-    return true;
-}
-
 // The joins and removals for plain nodes: each token's node is looked up in a
 // table, and a node is the chain of the original nodes joined into it, so
 // that no text is copied until the end.
@@ -187,7 +169,7 @@ void shortOtherAmmeters(const std::string& candidate, const NodeList& nodes,
     for (std::size_t i = gComponents.size(); i < virtualComponents.size(); ++i) {
         meterNames.push_back(virtualComponents[i].name);
     }
-    if (plainNodes(nodes)) {
+    if (pass_support::isPlainNodeList(nodes)) {
         shortOthersInPlainNodes(candidate, nodes, meterNames, meterNodes);
         return;
     }

@@ -74,6 +74,9 @@ void splitCurrent(const std::string& name, double current,
                   const VirtualComponentList& virtualComponents,
                   std::vector<BranchCurrent>& branchCurrents);
 
+// Takes both terminals of every component that `isOpen` picks out of the nodes.
+void removeOpenElements(NodeList& work, bool (*isOpen)(const ComponentRecord&));
+
 // Runs the passes of a source-style analysis (short circuit, series and
 // parallel; the bridge only when those changed nothing; pruning only when
 // nothing else did) until they change nothing. The guarded terminals belong

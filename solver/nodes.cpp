@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "circuit_text/circuit_text.h"
+#include "solver/pass_support.h"
 #include "solver/passes.h"
 
 namespace quendral {
@@ -102,19 +103,7 @@ bool plainStart(const NodeList& nodes, const std::vector<WireRecord>& wires) {
             if (end->empty() || end->find('|') != std::string::npos) return false;
         }
     }
-    std::unordered_set<std::string_view> seen;
-    for (const std::string& node : nodes) {
-        if (node.empty()) continue;
-        if (node.back() != '|' || node.front() == '|' || node.find("||") != std::string::npos) {
-            return false;
-        }
-        for (std::size_t start = 0; start < node.size();) {
-            const std::size_t end = node.find('|', start);
-            if (!seen.insert(std::string_view(node).substr(start, end - start)).second) return false;
-            start = end + 1;
-        }
-    }
-    return true;
+    return pass_support::isPlainNodeList(nodes);
 }
 
 // The build for plain starting groups: each token's node is looked up in a

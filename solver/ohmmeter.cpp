@@ -121,12 +121,7 @@ void analyseOhmmeter(const NodeList& nodes, ResultList& results) {
     for (;;) {
         results.clear();
         NodeList work = nodes;
-        for (const ComponentRecord& component : gComponents) {
-            if (!isOpenForOhmmeter(component)) continue;
-            const std::string up = component.name + "∧";
-            const std::string down = component.name + "∨";
-            for (std::string& node : work) pass_support::rewriteItems(node, up, "", down, "");
-        }
+        removeOpenElements(work, isOpenForOhmmeter);
 
         const LoopOutcome outcome =
             reduceToOneElement(work, kModeOhmmeter, kProbeA, kProbeB, virtualComponents, count);

@@ -1,5 +1,7 @@
 #include "solver/pass_support.h"
 
+#include <unordered_set>
+
 #include "circuit_text/circuit_text.h"
 #include "solver/passes.h"
 
@@ -130,6 +132,22 @@ std::string appendComposite(VirtualComponentList& virtualComponents, int& count,
     record.tag = std::string(tag);
     virtualComponents.push_back(record);
     return record.name;
+}
+
+bool isPlainNodeList(const NodeList& nodes) {
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& node : nodes) {
+        if (node.empty()) continue;
+        if (node.back() != '|' || node.front() == '|' || node.find("||") != std::string::npos) {
+            return false;
+        }
+        for (std::size_t start = 0; start < node.size();) {
+            const std::size_t end = node.find('|', start);
+            if (!seen.insert(std::string_view(node).substr(start, end - start)).second) return false;
+            start = end + 1;
+        }
+    }
+    return true;
 }
 
 }  // namespace pass_support

@@ -36,6 +36,10 @@ bool isHalfOf(std::string_view name, std::string_view component, std::string_vie
 // The other end of a token, as oppositeTerminal gives it, written into `out`.
 void oppositeInto(std::string_view token, std::string& out);
 
+// Whether every node is "" or items each followed by "|", none empty, and no
+// token stands twice in the list: the shape for which token indexes are safe.
+bool isPlainNodeList(const NodeList& nodes);
+
 // The items of a node, as splitItems gives them, as views into the text.
 void splitViews(std::string_view text, std::vector<std::string_view>& items);
 

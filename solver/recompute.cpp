@@ -237,12 +237,7 @@ void recomputeCircuit() {
         results.clear();
         gStatusText.clear();
         NodeList work = nodesA;
-        for (const ComponentRecord& component : gComponents) {
-            if (!isOpenElement(component)) continue;
-            const std::string up = component.name + "∧";
-            const std::string down = component.name + "∨";
-            for (std::string& node : work) pass_support::rewriteItems(node, up, "", down, "");
-        }
+        removeOpenElements(work, isOpenElement);
 
         const LoopOutcome reduction =
             reduceToOneElement(work, kModeSource, kSourceA, kSourceB, virtualComponents, count);

@@ -1,8 +1,19 @@
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
 #include "solver/passes.h"
+#include "solver/pass_support.h"
+#include "app/state/bench_state.h"
 
 namespace quendral {
+
+void removeOpenElements(NodeList& work, bool (*isOpen)(const ComponentRecord&)) {
+    for (const ComponentRecord& component : gComponents) {
+        if (!isOpen(component)) continue;
+        const std::string up = component.name + "∧";
+        const std::string down = component.name + "∨";
+        for (std::string& node : work) pass_support::rewriteItems(node, up, "", down, "");
+    }
+}
 
 LoopOutcome reduceToOneElement(NodeList& work, int mode, const std::string& terminalA,
                                const std::string& terminalB,
