@@ -9,7 +9,6 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "circuit_text/circuit_text.h"
 #include "solver/pass_support.h"
