@@ -291,8 +291,8 @@ void drawAcrossAll(TemplateContext& c) { drawAcross(c, {kSlotA, kSlotB, kSlotC})
 
 // "〓": P0 above P1, P0 with its slider up and P1 with its slider down. The
 // left bus joins their left ends; the right bus joins P0's right end and
-// P1's slider; a joiner between P0's right edge and the right bus leads P0's
-// slider down to P1's right end, crossing P0's right-end wire without a dot.
+// P1's slider; a wire down the parts' right edge leads P0's slider to P1's
+// right end, crossing P0's right-end wire without a dot.
 void drawTripleJoin(TemplateContext& c) {
     outerWires(c);
     if (!knownFigure(c) || !c.hasParts(2)) return;
@@ -311,20 +311,18 @@ void drawTripleJoin(TemplateContext& c) {
     const double p0 = y + uh / 4.0 + h0 / 2.0;
     const double p1 = y + uh / 4.0 + h0 + h1 / 2.0;
     const double r = x + uw / 4.0 + width;
-    const double joiner = r + uw / 8.0;
     const double rightBus = x + w - uw / 4.0;
     c.wire(x + uw / 4.0, p0, x + uw / 4.0, p1);
     c.wire(rightBus, p0, rightBus, y + uh / 4.0 + h0 + h1);
     c.wire(x + w / 2.0, y, x + w / 2.0, y + uh / 4.0);
-    c.wire(x + uw / 4.0 + width / 2.0, y + uh / 4.0, joiner, y + uh / 4.0);
+    c.wire(x + uw / 4.0 + width / 2.0, y + uh / 4.0, r, y + uh / 4.0);
     c.wire(r, p0, rightBus, p0);
     c.placePart(0, x + uw / 4.0, y + uh / 4.0, static_cast<float>(width), c.ph(0), 0,
                 c.pairHalf(0));
     c.placePart(1, x + uw / 4.0, y + uh / 4.0 + h0, static_cast<float>(width), c.ph(1), 1,
                 c.pairHalf(1));
     c.wire(x + uw / 4.0 + width / 2.0, y + h - uh / 8.0, rightBus, y + h - uh / 8.0);
-    c.wire(joiner, y + uh / 4.0, joiner, p1);
-    c.wire(r, p1, joiner, p1);
+    c.wire(r, y + uh / 4.0, r, p1);
     c.dots({{x + uw / 4.0, c.m}, {rightBus, c.m}, {x + w / 2.0, y + uh / 4.0}});
 }
 

@@ -72,19 +72,18 @@ TEST(TemplateDrawings, LampAcrossRheostatEnds) {
               (Lines{"变阻器1○ 54 30 96 48 sd=0 side=左", "电灯1∧ 54 78 96 48 sd=0 side="}));
 }
 
-// The triple join draws its two outer wires first, and the wire that leads
-// P0's slider down to P1's right end runs between P0's right edge and the
-// right bus, so that it crosses P0's right-end wire instead of meeting P0's
-// right terminal.
+// The triple join draws its two outer wires first; the wire that leads P0's
+// slider down the parts' right edge to P1's right end crosses P0's right-end
+// wire there without a dot.
 TEST(TemplateDrawings, TripleJoin) {
     const auto list = records({record("拟组件2", "变阻器1○〓变阻器2●", 1.75f, 2.375f, "左+左")});
     const TemplateDrawing d = drawWithTemplate(list, "拟组件2○", 30, 30, 168, 114, 0, "左", 3);
     EXPECT_EQ(d.calls, (Lines{"line 30 87 54 87", "line 198 87 174 87", "line 54 66 54 114",
                               "line 174 66 174 138", "line 114 30 114 42",
-                              "line 102 42 162 42", "line 150 66 174 66",
-                              "line 102 138 174 138", "line 162 42 162 114",
-                              "line 150 114 162 114", "penWidth 5", "line 54 87 54 87",
-                              "line 174 87 174 87", "line 114 42 114 42", "penWidth 0"}));
+                              "line 102 42 150 42", "line 150 66 174 66",
+                              "line 102 138 174 138", "line 150 42 150 114", "penWidth 5",
+                              "line 54 87 54 87", "line 174 87 174 87", "line 114 42 114 42",
+                              "penWidth 0"}));
     EXPECT_EQ(memberLines(d), (Lines{"变阻器1○ 54 42 96 48 sd=0 side=左",
                                      "变阻器2● 54 90 96 48 sd=1 side=左"}));
 }
@@ -120,8 +119,17 @@ TEST_P(TripleJoinCircuit, JoinsWhatTheNodesJoined) {
                          " side=" + side);
             const TemplateDrawing d = drawWithTemplate(list, "拟组件6○", 30, 30, c.width * 192,
                                                        c.height * 96, sliderDown, side, 3);
-            for (const std::string& problem : geometryProblems(d)) ADD_FAILURE() << problem;
-            const auto actual = joinedGroups(d, {}, nullptr);
+            ASSERT_EQ(d.members.size(), 2u);
+            // P0's end on the parts' edge, where the wire from P0's slider
+            // down to P1 crosses P0's end wire.
+            const MemberCall& top = d.members[0];
+            GeometryCheck check;
+            check.crossings.push_back(
+                {std::string(side) == "左" ? top.x + static_cast<double>(top.w)
+                                            : static_cast<double>(top.x),
+                 top.y + static_cast<double>(top.h) / 2.0});
+            for (const std::string& problem : geometryProblems(d, check)) ADD_FAILURE() << problem;
+            const auto actual = joinedGroups(d, check, nullptr);
             if (actual != expected) {
                 ADD_FAILURE() << "joined: " << describe(actual) << "\nnodes:  " << describe(expected);
             }

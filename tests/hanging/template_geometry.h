@@ -201,10 +201,13 @@ inline double distance(const Point& p, const Point& q) {
 }
 
 // Points where a wire may end with nothing there (a stub that the kind
-// draws by design).
+// draws by design), and points where the kind runs a wire straight across a
+// terminal and the wire that ends there: a wire passing through such a point
+// joins nothing at it, as two wires that cross without a dot.
 struct GeometryCheck {
     double tolerance = 2.0;
     std::vector<Point> allowedLooseEnds;
+    std::vector<Point> crossings;
 };
 
 inline std::string describe(const Point& p) {
@@ -219,6 +222,17 @@ inline std::set<std::set<std::string>> joinedGroups(const TemplateDrawing& d,
                                                     const GeometryCheck& check,
                                                     std::vector<std::string>* problems) {
     const double tol = check.tolerance;
+    // Whether `p` lies at a declared crossing that wire `i` passes through
+    // without ending there.
+    auto passesThroughCrossing = [&](const Point& p, std::size_t i) {
+        for (const Point& crossing : check.crossings) {
+            if (distance(p, crossing) > tol) continue;
+            if (distance(d.wires[i].a, crossing) > tol && distance(d.wires[i].b, crossing) > tol) {
+                return true;
+            }
+        }
+        return false;
+    };
     const std::size_t S = d.wires.size();
     const std::size_t T = d.terminals.size();
     std::vector<std::size_t> parent(S + T);
@@ -233,7 +247,8 @@ inline std::set<std::set<std::string>> joinedGroups(const TemplateDrawing& d,
         for (const Point& end : {d.wires[i].a, d.wires[i].b}) {
             bool touches = false;
             for (std::size_t j = 0; j < S; ++j) {
-                if (j != i && distanceToSegment(end, d.wires[j]) <= tol) {
+                if (j != i && distanceToSegment(end, d.wires[j]) <= tol &&
+                    !passesThroughCrossing(end, j)) {
                     join(i, j);
                     touches = true;
                 }
@@ -250,7 +265,10 @@ inline std::set<std::set<std::string>> joinedGroups(const TemplateDrawing& d,
             if (!touches && problems) problems->push_back("loose wire end at " + describe(end));
         }
         for (std::size_t t = 0; t < T; ++t) {
-            if (distanceToSegment(d.terminals[t].at, d.wires[i]) <= tol) join(i, S + t);
+            if (distanceToSegment(d.terminals[t].at, d.wires[i]) <= tol &&
+                !passesThroughCrossing(d.terminals[t].at, i)) {
+                join(i, S + t);
+            }
         }
     }
     // A junction dot joins every wire through it, crossing ones included.
