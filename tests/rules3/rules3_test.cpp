@@ -89,6 +89,21 @@ TEST(ThreeTerminalRules, WorkedExamples) {
          "变阻器1◎|电阻1∧|拟电源1∧|;变阻器1○|电阻1∨|电灯1∧|电灯1∨|;变阻器1●|拟电源1∨|电灯2∧|",
          {}, nullptr},
         {"no three-terminal element", "电阻1∧|拟电源1∧|;电阻1∨|拟电源1∨|", {}, nullptr},
+        {"both parts' far ends in the node of both ends: rule 10 before rule 11",
+         "变阻器1◎|电阻1∧|电阻2∧|;变阻器1○|变阻器1●|电阻1∨|电阻2∨|拟电源1∧|;拟电源1∨|",
+         {"拟组件2 变阻器1○☆电阻1∨☆电阻2∧ 3.5 2 左"}, ";拟组件2∧|拟组件2∨|拟电源1∧|;拟电源1∨|"},
+        {"two parts leave the ○ end's partner: rule 34",
+         "变阻器1○|电阻3∧|;电阻3∨|电阻1∧|电阻2∧|;变阻器1◎|电阻1∨|电灯1∧|;"
+         "变阻器1●|电阻2∨|拟电源1∨|;电灯1∨|拟电源1∧|",
+         {"拟组件2 变阻器1●≯电阻3∨≯电阻2∨≯电阻1∧ 3.5 3.125 右"},
+         ";;拟组件2∨|电灯1∧|;拟组件2∧|拟电源1∨|;电灯1∨|拟电源1∧|"},
+        {"a third token at the ○ end leaves no partner there, so that section never opens",
+         "变阻器1○|电阻3∧|拟电源1∧|;电阻3∨|电阻1∧|电阻2∧|;变阻器1◎|电阻1∨|电灯1∧|;"
+         "变阻器1●|电阻2∨|拟电源1∨|;电灯1∨|",
+         {}, nullptr},
+        {"a source token alone at the slider is no partner",
+         "变阻器1◎|拟电源1∧|;变阻器1○|拟电源1∨|电阻1∧|;变阻器1●|电阻1∨|电灯1∧|;电灯1∨|",
+         {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
