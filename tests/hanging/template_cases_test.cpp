@@ -2,6 +2,8 @@
 // records, and what the templates draw for orientations they have no figure for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/hanging/template_geometry.h"
 
 namespace quendral {
@@ -86,6 +88,45 @@ TEST(TemplateDrawings, TripleJoin) {
                               "penWidth 0"}));
     EXPECT_EQ(memberLines(d), (Lines{"变阻器1○ 54 42 96 48 sd=0 side=左",
                                      "变阻器2● 54 90 96 48 sd=1 side=左"}));
+}
+
+// Flipped, an across figure ends its slider wire one pixel past the bottom
+// edge, the triple join at the edge itself.
+TEST(TemplateDrawings, FlippedSliderWireEnd) {
+    const auto list = records({record("拟组件2", "变阻器1○┾电灯1∧", 2.5f, 2.375f, "左"),
+                               record("拟组件3", "变阻器1○〓变阻器2●", 1.75f, 2.375f, "左+左")});
+    struct Case {
+        const char* elem;
+        float w;
+        const char* slider;
+    };
+    for (const Case& c : {Case{"拟组件2○", 240, "line 150 132 150 145"},
+                          Case{"拟组件3○", 168, "line 114 144 114 132"}}) {
+        const TemplateDrawing d = drawWithTemplate(list, c.elem, 30, 30, c.w, 114, 1, "左", 3);
+        const Lines& calls = d.calls;
+        const bool found = std::find(calls.begin(), calls.end(), c.slider) != calls.end();
+        EXPECT_TRUE(found) << c.elem << " has no " << c.slider;
+    }
+}
+
+// "┾" turned draws the figure of "╆" with its member reversed, and the
+// reverse.
+TEST(TemplateDrawings, TurnedAcrossDrawsPartnerFigure) {
+    const auto list = records({record("拟组件2", "变阻器1○┾电灯1∧", 2.5f, 2.375f, "左"),
+                               record("拟组件3", "变阻器1○╆电灯1∨", 2.5f, 2.375f, "左")});
+    for (int sliderDown : {0, 1}) {
+        const TemplateDrawing turned =
+            drawWithTemplate(list, "拟组件2○", 30, 30, 240, 114, sliderDown, "右", 3);
+        const TemplateDrawing partner =
+            drawWithTemplate(list, "拟组件3○", 30, 30, 240, 114, sliderDown, "左", 3);
+        EXPECT_EQ(turned.calls, partner.calls) << sliderDown;
+        Lines expected = memberLines(partner);
+        for (std::string& line : expected) {
+            const auto at = line.find("side=左");
+            if (line.rfind("变阻器1○", 0) == 0 && at != std::string::npos) line.replace(at, 8, "side=右");
+        }
+        EXPECT_EQ(memberLines(turned), expected) << sliderDown;
+    }
 }
 
 // The four ways the pair pass joins two three-terminal parts into one, each
