@@ -258,6 +258,31 @@ TEST_F(RuleTemplateDrawing, GammaAndAlphaBoxes) {
     EXPECT_EQ(boxes_[2].side, "左");
 }
 
+// The slider wire of "α" with a unit of 37.2 pixels: "∧" truncates x + w'0/2 +
+// uw/2 as a whole (one pixel right of ⌊x + uw/2⌋ + w'0/2), "∨" adds w'0/2 to the
+// truncated x of P0's mirrored box (one pixel left of the plain mirror image).
+TEST_F(RuleTemplateDrawing, AlphaSliderWireTruncation) {
+    VirtualComponentList records{{"拟电源1", "*电源1∧*", 0.0, 1.0f, 1.0f, "*"},
+                                 {"拟组件2", "无", 0.0, 1.0f, 1.0f, "无"},
+                                 {"拟组件3", "无", 0.0, 1.0f, 1.0f, "无"},
+                                 {"拟组件4", "拟组件2●α拟组件3∧", 0.0, 2.75f, 1.25f, "右"}};
+    const float w = 2.75f * 37.2f;
+    // The wire that drops onto P0's slider, from y + uh/16 to y + uh/8 (uh = 40).
+    auto sliderX = [&]() {
+        std::vector<int> found;
+        for (const Segment& s : lines(false))
+            if (s.x1 == s.x2 && s.y1 == 42 && s.y2 == 45) found.push_back(s.x1);
+        return found;
+    };
+    std::vector<std::string> nodes;
+    canvas_->forget();
+    drawDiagramElement("拟组件4∧", nodes, records, 31, 40, w, 50.0f);
+    EXPECT_EQ(sliderX(), std::vector<int>{68});  // 31 + 18.6 + 18.6
+    canvas_->forget();
+    drawDiagramElement("拟组件4∨", nodes, records, 31, 40, w, 50.0f);
+    EXPECT_EQ(sliderX(), std::vector<int>{95});  // ⌊31 + 37.2 + 9.3⌋ + 18.6
+}
+
 // "∝" joins the left bus at the lower of m and P0's middle: with P0's middle
 // exactly at m the dot is at m; with P0's middle below m the dot moves there.
 TEST_F(RuleTemplateDrawing, ProportionalLevelTest) {
@@ -278,6 +303,19 @@ TEST_F(RuleTemplateDrawing, ProportionalLevelTest) {
     ASSERT_EQ(dots.size(), 3u);
     EXPECT_EQ(dots[2].x1, 30 + 240 - 24);
     EXPECT_EQ(dots[2].y1, 160);
+}
+
+// "≌" with P0's row straddling m and its middle above m: the left bus starts
+// at P0's middle, so P1's left end is joined, and the dot is at m.
+TEST_F(RuleTemplateDrawing, CongruentLevelTest) {
+    draw("≌", "∧", {1.0f, 1.0f, 1.0f, 1.0f, 1.0f}, {2.0f, 1.0f, 1.0f, 2.0f, 1.0f}, "左");
+    // Box 3.5 x 5 units at (30, 40): m = 160, P0's middle at 40 + 48 + 48.
+    const auto wires = lines(false);
+    EXPECT_TRUE(std::any_of(wires.begin(), wires.end(), [](const Segment& s) {
+        return s.x1 == 54 && s.y1 == 136 && s.x2 == 54 && s.y2 == 232;
+    }));
+    const auto dots = lines(true);
+    EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [](const Segment& d) { return d.x1 == 54 && d.y1 == 160; }));
 }
 
 // The box a template fills is exactly the size the rule gave the record, for
