@@ -199,13 +199,19 @@ void shortOtherAmmeters(const std::string& candidate, const NodeList& nodes,
     }
 }
 
-void splitCurrent(const std::string& name, double current,
-                  const VirtualComponentList& virtualComponents,
-                  std::vector<BranchCurrent>& branchCurrents) {
+namespace {
+
+// Divides a current over a group among the first `visible` groups of the
+// list: a group's members are meters or earlier groups (a bench part may bear
+// a group's name).
+void splitCurrentAmong(const std::string& name, double current,
+                       const VirtualComponentList& virtualComponents, std::size_t visible,
+                       std::vector<BranchCurrent>& branchCurrents) {
     const VirtualComponent* group = nullptr;
-    for (const VirtualComponent& record : virtualComponents) {
-        if (record.name == name) {
-            group = &record;
+    std::size_t index = 0;
+    for (; index < std::min(visible, virtualComponents.size()); ++index) {
+        if (virtualComponents[index].name == name) {
+            group = &virtualComponents[index];
             break;
         }
     }
@@ -223,21 +229,33 @@ void splitCurrent(const std::string& name, double current,
             const std::string mark = lastCharacter(member);
             const double share = infinite ? current : current / n;
             if (mark == "∧") {
-                splitCurrent(terminalOwner(member), share, virtualComponents, branchCurrents);
+                splitCurrentAmong(terminalOwner(member), share, virtualComponents, index,
+                                  branchCurrents);
             } else if (mark == "∨") {
-                splitCurrent(terminalOwner(member), -share, virtualComponents, branchCurrents);
+                splitCurrentAmong(terminalOwner(member), -share, virtualComponents, index,
+                                  branchCurrents);
             }
         }
     } else if (holds(description, "-")) {
         for (const std::string& member : splitItems(description, "-")) {
             const std::string mark = lastCharacter(member);
             if (mark == "∧") {
-                splitCurrent(terminalOwner(member), current, virtualComponents, branchCurrents);
+                splitCurrentAmong(terminalOwner(member), current, virtualComponents, index,
+                                  branchCurrents);
             } else if (mark == "∨") {
-                splitCurrent(terminalOwner(member), -current, virtualComponents, branchCurrents);
+                splitCurrentAmong(terminalOwner(member), -current, virtualComponents, index,
+                                  branchCurrents);
             }
         }
     }
+}
+
+}  // namespace
+
+void splitCurrent(const std::string& name, double current,
+                  const VirtualComponentList& virtualComponents,
+                  std::vector<BranchCurrent>& branchCurrents) {
+    splitCurrentAmong(name, current, virtualComponents, virtualComponents.size(), branchCurrents);
 }
 
 void analyseAmmeters(const NodeList& nodesB, const ResultList& results) {

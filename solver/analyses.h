@@ -25,15 +25,19 @@ inline constexpr const char* kHintSolved = " 提示：电路畅通。";
 // Resistance of an element by name: a composite's stored resistance, a
 // rheostat half's share of its coil, or a component's resistance. `found`
 // tells whether the name is known at all, `isVirtual` whether it is a
-// composite (whose description is then written to `description`).
+// composite (whose description is then written to `description` and whose
+// place in the list to `index`). Only the first `visible` composites are
+// looked at: a composite's members are real parts or earlier composites.
 struct ResolvedElement {
     double resistance = 0.0;
     bool found = false;
     bool isVirtual = false;
     std::string description;
+    std::size_t index = 0;
 };
 ResolvedElement resolveElement(const std::string& name,
-                               const VirtualComponentList& virtualComponents);
+                               const VirtualComponentList& virtualComponents,
+                               std::size_t visible = static_cast<std::size_t>(-1));
 
 // Hands the potentials of an element's two terminals down through its
 // composition; every real part at the bottom gets one record, appended to

@@ -6,6 +6,7 @@
 // its potentials; it carries what flows into it. The recursion therefore
 // passes each element's current down as well, and such a part takes that
 // current (or its share of it) instead of dividing by zero.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -42,8 +43,11 @@ struct Member {
     double resistance = 0.0;
 };
 
+// The members of a composite; `visible` is the composite's own place in the
+// list, so that a member resolves only to a real part or an earlier composite
+// (a bench part may bear a composite's name).
 std::vector<Member> membersOf(const std::string& description, const std::string& symbol,
-                              const VirtualComponentList& virtualComponents) {
+                              const VirtualComponentList& virtualComponents, std::size_t visible) {
     std::vector<Member> members;
     for (const std::string& piece : splitItems(description, symbol)) {
         Member member;
@@ -51,7 +55,7 @@ std::vector<Member> membersOf(const std::string& description, const std::string&
         const std::string mark = lastCharacter(piece);
         if (mark != "∧" && mark != "∨") continue;
         member.forward = mark == "∧";
-        member.resistance = resolveElement(member.name, virtualComponents).resistance;
+        member.resistance = resolveElement(member.name, virtualComponents, visible).resistance;
         members.push_back(member);
     }
     return members;
@@ -59,26 +63,27 @@ std::vector<Member> membersOf(const std::string& description, const std::string&
 
 void distribute(const VirtualComponentList& virtualComponents, const std::string& name,
                 double potentialA, double potentialB, int32_t fromOhmmeter, ResultList& results,
-                double knownCurrent);
+                double knownCurrent, std::size_t visible);
 
 // Distributes a member lying between an upstream and a downstream potential;
 // `current` runs from upstream to downstream.
 void distributeMember(const VirtualComponentList& virtualComponents, const Member& member,
                       double upstream, double downstream, double current, int32_t fromOhmmeter,
-                      ResultList& results) {
+                      ResultList& results, std::size_t visible) {
     if (member.forward) {
         distribute(virtualComponents, member.name, upstream, downstream, fromOhmmeter, results,
-                   current);
+                   current, visible);
     } else {
         distribute(virtualComponents, member.name, downstream, upstream, fromOhmmeter, results,
-                   std::isfinite(current) ? -current : current);
+                   std::isfinite(current) ? -current : current, visible);
     }
 }
 
 void distributeParallel(const VirtualComponentList& virtualComponents,
                         const std::string& description, double potentialA, double potentialB,
-                        double current, int32_t fromOhmmeter, ResultList& results) {
-    const std::vector<Member> members = membersOf(description, "|", virtualComponents);
+                        double current, int32_t fromOhmmeter, ResultList& results,
+                        std::size_t visible) {
+    const std::vector<Member> members = membersOf(description, "|", virtualComponents, visible);
     // Parts without resistance short the others: they share the whole current.
     int shorting = 0;
     for (const Member& member : members) {
@@ -88,28 +93,29 @@ void distributeParallel(const VirtualComponentList& virtualComponents,
         double share = kUnknownCurrent;
         if (!conducts(member.resistance) && std::isfinite(current)) share = current / shorting;
         distributeMember(virtualComponents, member, potentialA, potentialB, share, fromOhmmeter,
-                         results);
+                         results, visible);
     }
 }
 
 void distributeSeries(const VirtualComponentList& virtualComponents,
                       const std::string& description, double potentialA, double current,
-                      int32_t fromOhmmeter, ResultList& results) {
+                      int32_t fromOhmmeter, ResultList& results, std::size_t visible) {
     double sum = 0.0;
-    for (const Member& member : membersOf(description, "-", virtualComponents)) {
+    for (const Member& member : membersOf(description, "-", virtualComponents, visible)) {
         const double upstream = potentialA - current * sum;
         const double downstream = potentialA - current * (sum + member.resistance);
         sum += member.resistance;
         distributeMember(virtualComponents, member, upstream, downstream, current, fromOhmmeter,
-                         results);
+                         results, visible);
     }
 }
 
 // The five members of a bridge, first to fifth: A-M1, M1-B, M1-M2, A-M2, M2-B.
 void distributeBridge(const VirtualComponentList& virtualComponents,
                       const std::string& description, double potentialA, double potentialB,
-                      double current, int32_t fromOhmmeter, ResultList& results) {
-    const std::vector<Member> members = membersOf(description, "#", virtualComponents);
+                      double current, int32_t fromOhmmeter, ResultList& results,
+                      std::size_t visible) {
+    const std::vector<Member> members = membersOf(description, "#", virtualComponents, visible);
     if (members.size() != 5) return;
     BridgeVoltages voltages;
     solveBridge(members[0].resistance, members[1].resistance, members[2].resistance,
@@ -158,14 +164,14 @@ void distributeBridge(const VirtualComponentList& virtualComponents,
     }
     for (std::size_t i = 0; i < 5; ++i) {
         distributeMember(virtualComponents, members[i], up[i], down[i],
-                         known[i] ? branch[i] : kUnknownCurrent, fromOhmmeter, results);
+                         known[i] ? branch[i] : kUnknownCurrent, fromOhmmeter, results, visible);
     }
 }
 
 void distribute(const VirtualComponentList& virtualComponents, const std::string& name,
                 double potentialA, double potentialB, int32_t fromOhmmeter, ResultList& results,
-                double knownCurrent) {
-    const ResolvedElement element = resolveElement(name, virtualComponents);
+                double knownCurrent, std::size_t visible) {
+    const ResolvedElement element = resolveElement(name, virtualComponents, visible);
     const double current =
         elementCurrent(potentialA, potentialB, element.resistance, knownCurrent);
     if (!element.isVirtual) {
@@ -175,13 +181,13 @@ void distribute(const VirtualComponentList& virtualComponents, const std::string
     const std::string& description = element.description;
     if (holds(description, "|")) {
         distributeParallel(virtualComponents, description, potentialA, potentialB, current,
-                           fromOhmmeter, results);
+                           fromOhmmeter, results, element.index);
     } else if (holds(description, "-")) {
         distributeSeries(virtualComponents, description, potentialA, current, fromOhmmeter,
-                         results);
+                         results, element.index);
     } else if (holds(description, "#")) {
         distributeBridge(virtualComponents, description, potentialA, potentialB, current,
-                         fromOhmmeter, results);
+                         fromOhmmeter, results, element.index);
     }
 }
 
@@ -192,10 +198,14 @@ bool nameBeginsWith(std::string_view name, std::string_view prefix) {
 }
 
 ResolvedElement resolveElement(const std::string& name,
-                               const VirtualComponentList& virtualComponents) {
+                               const VirtualComponentList& virtualComponents,
+                               std::size_t visible) {
     ResolvedElement element;
-    for (const VirtualComponent& record : virtualComponents) {
+    const std::size_t count = std::min(visible, virtualComponents.size());
+    for (std::size_t index = 0; index < count; ++index) {
+        const VirtualComponent& record = virtualComponents[index];
         if (record.name != name) continue;
+        element.index = index;
         element.resistance = record.resistance;
         element.found = true;
         element.isVirtual = true;
@@ -222,14 +232,14 @@ void distributePotentials(const VirtualComponentList& virtualComponents, const s
                           double potentialA, double potentialB, int32_t fromOhmmeter,
                           ResultList& results) {
     distribute(virtualComponents, name, potentialA, potentialB, fromOhmmeter, results,
-               kUnknownCurrent);
+               kUnknownCurrent, virtualComponents.size());
 }
 
 void distributePotentials(const VirtualComponentList& virtualComponents, const std::string& name,
                           double potentialA, double potentialB, int32_t fromOhmmeter,
                           ResultList& results, double elementCurrentAToB) {
     distribute(virtualComponents, name, potentialA, potentialB, fromOhmmeter, results,
-               elementCurrentAToB);
+               elementCurrentAToB, virtualComponents.size());
 }
 
 }  // namespace quendral

@@ -150,5 +150,34 @@ TEST(SolverFaults, OhmmeterBeyondCapabilityIsReportedNotReadAsInfinite) {
     EXPECT_EQ(component("多用表1").inCircuit, 0);
 }
 
+TEST(SolverFaults, BenchPartBearingACompositeNameIsAPartOfItsOwn) {
+    // The second composite takes the name of a bench part that is one of its
+    // members: the part is still read as the bench part, not as the composite.
+    solveBench(
+        "component 电源1 电源 emf=6\ncomponent 电阻1 电阻 resistance=100\n"
+        "component 电阻2 电阻 resistance=100\ncomponent 拟组件2 电阻 resistance=50\n"
+        "wire 电源1∧ 电阻1∧\nwire 电源1∧ 电阻2∧\nwire 电阻1∨ 电阻2∨\nwire 电阻2∨ 拟组件2∧\n"
+        "wire 拟组件2∨ 电源1∨\n");
+    EXPECT_TRUE(hintStartsWith(kHintSolved)) << gHintBox.text();
+    const ResultRecord* part = result("拟组件2");
+    ASSERT_NE(part, nullptr);
+    EXPECT_DOUBLE_EQ(part->current, 0.06);
+    EXPECT_DOUBLE_EQ(part->potentialA, 3.0);
+    ASSERT_NE(result("电阻1"), nullptr);
+    EXPECT_DOUBLE_EQ(result("电阻1")->current, 0.03);
+
+    // The same behind two ideal ammeters in parallel: the ammeter analysis
+    // takes the part for one of its groups by its name, and must still end.
+    solveBench(
+        "component 电源1 电源 emf=6\ncomponent 理想电流表1 单流表\ncomponent 理想电流表2 单流表\n"
+        "component 拟组件2 电阻 resistance=100\n"
+        "wire 电源1∧ 理想电流表1∧\nwire 电源1∧ 理想电流表2∧\nwire 理想电流表1∨ 理想电流表2∨\n"
+        "wire 理想电流表2∨ 拟组件2∧\nwire 拟组件2∨ 电源1∨\n");
+    EXPECT_TRUE(hintStartsWith(kHintSolved)) << gHintBox.text();
+    ASSERT_NE(result("拟组件2"), nullptr);
+    EXPECT_DOUBLE_EQ(result("拟组件2")->current, 0.06);
+    expectAllFinite();
+}
+
 }  // namespace
 }  // namespace quendral
