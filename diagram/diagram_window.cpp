@@ -111,8 +111,8 @@ void onCircuitDiagramWindowResized() {
                                height - 77 - gHeightCorrection);
     const int top = height - 65 - gHeightCorrection;
     for (const ButtonPlace& button : kButtons) {
-        window->setControlGeometry(button.name, width / 2 + button.offsetFromMiddle, top,
-                                   kButtonWidth, kButtonHeight);
+        const int left = static_cast<int>(width / 2.0 + button.offsetFromMiddle);
+        window->setControlGeometry(button.name, left, top, kButtonWidth, kButtonHeight);
     }
 }
 

@@ -163,6 +163,13 @@ TEST_F(DiagramWindow, LayoutFollowsTheWindowSize) {
     EXPECT_EQ(window->controlGeometry("退出按钮").x, 302);
     EXPECT_EQ(window->controlGeometry("退出按钮").width, 64);
     EXPECT_EQ(window->controlGeometry("退出按钮").height, 27);
+
+    // A narrow window of odd width: each left edge is worked out from half the
+    // width and then truncated towards zero.
+    headless()->userResize(201, 300);
+    EXPECT_EQ(window->controlGeometry("刷新按钮").x, -15);
+    EXPECT_EQ(window->controlGeometry("保存按钮").x, 68);
+    EXPECT_EQ(window->controlGeometry("退出按钮").x, 152);
 }
 
 TEST_F(DiagramWindow, RestoringAfterMinimisingShowsTheLastPicture) {

@@ -207,6 +207,33 @@ TEST_F(DiagramDriver, FreeCircuitsAreListedAndTheirNodesNumbered) {
     }
 }
 
+TEST_F(DiagramDriver, RootAndSourceBoxesFollowTheRootsHeight) {
+    // Two lamps in parallel: the root two units high, the side wires down to
+    // the source beneath it.
+    drawFixture("diagram-parallel.bench");
+    EXPECT_EQ(circuitDiagramWindow()->height(), 301);
+    for (const char* call : {"line 30 78 30 170", "line 318 78 318 170", "line 30 170 159 170",
+                             "line 189 170 319 170", "text 159 146 电源1"}) {
+        EXPECT_TRUE(drew(call)) << call;
+    }
+
+    // A lamp across the source and one hanging from its "∧" terminal: the
+    // hanging lamp is free circuit 1, numbered at the root lamp's left end.
+    drawFixture("diagram-hanging-lamp.bench");
+    const DiagramRunRecord& run = lastDiagramRun();
+    ASSERT_EQ(run.listedFreeCircuits.size(), 1u);
+    EXPECT_EQ(run.listedFreeCircuits[0].token, "电灯2∧");
+    EXPECT_EQ(run.attachmentNodes, (NodeList{"电源1∧|电灯1∧|电灯2∧|"}));
+    EXPECT_EQ(canvas()->width(), 348);
+    EXPECT_EQ(canvas()->height(), 244);
+    for (const char* call : {"line 66 54 66 44", "ellipse 64 41 69 46", "text 64 30 1",
+                             "text 30 138 相关编号游离电路：", "text 30 181 1",
+                             "ellipse 36 185 41 190", "line 40 187 73 187",
+                             "line 103 187 137 187"}) {
+        EXPECT_TRUE(drew(call)) << call;
+    }
+}
+
 TEST_F(DiagramDriver, SourceOnlyDrawings) {
     // Both source terminals lead only to dangling lamps: the source alone with
     // black numbered terminals, the lamps listed below.
@@ -220,12 +247,18 @@ TEST_F(DiagramDriver, SourceOnlyDrawings) {
         EXPECT_TRUE(drew(call)) << call;
     }
 
-    // A switch across the source: the source drawn shorted through it.
-    drawFixture("diagram-switch-across.bench");
-    for (const char* call : {"line 30 54 30 74", "line 318 54 318 74", "line 30 74 318 74"}) {
-        EXPECT_TRUE(drew(call)) << call;
+    // A switch across the source, or one wire joining its terminals: the
+    // source drawn shorted.
+    for (const char* fixture : {"diagram-switch-across.bench", "diagram-source-shorted.bench"}) {
+        SCOPED_TRACE(fixture);
+        drawFixture(fixture);
+        EXPECT_EQ(lastDiagramRun().finalNodes, (NodeList{"拟电源1∧|拟电源1∨|"}));
+        for (const char* call :
+             {"line 30 54 30 74", "line 318 54 318 74", "line 30 74 318 74"}) {
+            EXPECT_TRUE(drew(call)) << call;
+        }
+        EXPECT_FALSE(drew("text 30 90 相关编号游离电路："));
     }
-    EXPECT_FALSE(drew("text 30 90 相关编号游离电路："));
 
     // A source with no wires: alone on the smallest canvas.
     drawFixture("diagram-source-alone.bench");
