@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "circuit_text/circuit_text.h"
 
@@ -137,6 +139,12 @@ std::string readingText(double value) {
     if (value == 0.0 || !std::isfinite(value)) return formatNumber(value);
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const double scale = std::pow(10.0, 3 - exponent);
+    if (!std::isfinite(scale)) {
+        // Too small to scale up: let the formatter round it.
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3E", value);
+        return formatNumber(std::strtod(text, nullptr));
+    }
     const double rounded = std::round(value * scale) / scale;
     return formatNumber(rounded == 0.0 ? 0.0 : rounded);
 }
