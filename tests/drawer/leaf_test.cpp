@@ -133,6 +133,25 @@ TEST_F(Leaf, RheostatTurnedAndSliderBelow) {
                 ElementsAre("text 87 84 变阻器1", "text 142 92 1", "text 117 124 2"));
 }
 
+TEST_F(Leaf, SliderLabelLevelIsFlooredFromTheExactThirdOfTheHeight) {
+    // h = 50: cy = 109 and h/3 = 16.67, so the slider label sits at
+    // floor(92.33) = 92 above and floor(125.67) = 125 below.
+    gRheostatConnections = {{"变阻器1", 0}};
+    struct Case {
+        int32_t sliderDown;
+        std::vector<std::string> label;
+    };
+    for (const Case& c :
+         {Case{0, {"line 102 92 112 92", "ellipse 110 90 115 95", "text 117 92 1"}},
+          Case{1, {"line 102 125 112 125", "ellipse 110 123 115 128", "text 117 125 1"}}}) {
+        canvas_->forget();
+        nodes_ = {"变阻器1◎|"};
+        draw("变阻器1○", 54, 84, 96.0f, 50.0f, 0, c.sliderDown, "左");
+        EXPECT_THAT(labels(), ElementsAreArray(join({kSilverPen, c.label, kBlack})))
+            << c.sliderDown;
+    }
+}
+
 TEST_F(Leaf, RheostatWithoutSideNumbersOnlyItsSlider) {
     gRheostatConnections = {{"变阻器1", 0}};
     nodes_ = {"变阻器1○|", "变阻器1◎|", "变阻器1●|"};
