@@ -44,6 +44,7 @@ struct ClickCase {
     bool recomputes = false;     // the solver ran (and redrew the bench)
     std::vector<std::string> componentCanvas;  // exact calls on "元件画板" when not recomputing
     std::function<void()> before;
+    std::string hint;            // the hint line afterwards when the solver ran ("": not checked)
 };
 
 constexpr const char* kComposeAnd = "copy 导线画板 0 0 534 432 0 0 5";
@@ -70,6 +71,16 @@ std::vector<ClickCase> clickCases() {
          [] { gSelectToolRadio.setChecked(false); }},
         {"burnt lamp repaired", "component 电灯1 电灯 state=4 x=0 y=0 ratedVoltage=6\n", 153,
          113, {{0, {"state=0"}}}, 1, "电灯", true},
+        {"a repaired lamp that is still over-driven burns again",
+         "component 电源1 电源 x=300 y=300 emf=10\n"
+         "component 电灯1 电灯 state=4 x=0 y=0 ratedVoltage=6 resistance=10\n"
+         "wire 电源1∧ 电灯1∧ path=1|1┇\nwire 电灯1∨ 电源1∨ path=1|1┇\n",
+         5, 5, {{1, {"state=4"}}}, 2, "电灯", true, {}, {}, " 提示：电源没有形成回路。"},
+        {"a repaired lamp within its rating lights",
+         "component 电源1 电源 x=300 y=300 emf=6\n"
+         "component 电灯1 电灯 state=4 x=0 y=0 ratedVoltage=6 resistance=10\n"
+         "wire 电源1∧ 电灯1∧ path=1|1┇\nwire 电灯1∨ 电源1∨ path=1|1┇\n",
+         5, 5, {{1, {"state=3"}}}, 2, "电灯", true, {}, {}, " 提示：电路畅通。"},
         {"burnt lamp kept while lamps show the moment before damage",
          "set lampDamageMode=1\ncomponent 电灯1 电灯 state=4 x=0 y=0\n", 10, 10, {}},
         {"unburnt lamp over a later switch: the switch toggles",
@@ -174,6 +185,9 @@ TEST_P(DoubleClick, ChangesOnlyWhatTheOperationOwns) {
     if (c.recomputes) {
         EXPECT_EQ(gMotorTimer.period(), 0) << c.title;
         EXPECT_NE(gHintBox.text(), "marker") << c.title;
+        if (!c.hint.empty()) {
+            EXPECT_EQ(gHintBox.text(), c.hint) << c.title;
+        }
         return;
     }
     EXPECT_EQ(gMotorTimer.period(), 100) << c.title;
@@ -210,6 +224,25 @@ TEST(DoubleClickSource, SwapSetsTheSourceGlobals) {
     EXPECT_EQ(gComponents[0].state, 0);
     EXPECT_EQ(gComponents[0].emf, 6.0);
     EXPECT_EQ(gSourceEmf, 6.0);
+}
+
+TEST(DoubleClickMeterWindow, TheShownDualRangeAmmeterClosesItsWindow) {
+    destroyAllWindows();
+    ASSERT_FALSE(testkit::loadBenchText("component 理想电流表1 双流表 x=0 y=0 ratedCurrent=3\n"));
+    openMeterWindow(1);
+    ASSERT_EQ(gMeterWindowName, "电流表1");
+    onMainWindowDisplayCanvasDoubleClick(177, 165);
+    EXPECT_EQ(gComponents[0].kind, "单流表");
+    EXPECT_EQ(gComponents[0].ratedCurrent, 1.0);
+    EXPECT_EQ(gMeterWindowOpen, 0);
+    EXPECT_EQ(gMeterWindowName, "");
+    EXPECT_EQ(findWindow("MeterWindow"), nullptr);
+    // Back to a dual-range ammeter: the window stays closed.
+    onMainWindowDisplayCanvasDoubleClick(177, 165);
+    EXPECT_EQ(gComponents[0].kind, "双流表");
+    EXPECT_EQ(gComponents[0].ratedCurrent, 3.0);
+    EXPECT_EQ(gMeterWindowOpen, 0);
+    EXPECT_EQ(findWindow("MeterWindow"), nullptr);
 }
 
 TEST(DoubleClickMeterWindow, ClosesOnlyTheWindowOfTheSwappedMeter) {
