@@ -248,6 +248,13 @@ std::string describeBench() {
     }
     for (const WireRecord& wire : gWires) describeWire(out, "wire", wire, false);
     for (const WireRecord& wire : gHalfWires) describeWire(out, "halfwire", wire, true);
+    // The settings that a fixture may give, when they are not at their start value.
+    const std::pair<const char*, int32_t> settings[] = {{"lampDamageMode", gLampDamageMode},
+                                                        {"showLabels", gShowLabels},
+                                                        {"heightCorrection", gHeightCorrection}};
+    for (const auto& [key, value] : settings) {
+        if (value != 0) out << "set " << key << '=' << value << '\n';
+    }
     return out.str();
 }
 

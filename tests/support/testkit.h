@@ -31,7 +31,7 @@ std::optional<BenchLoadError> loadBenchFile(const std::string& path);
 void loadFixture(const std::string& name);
 
 // The bench as fixture text: every component with every field, then the
-// wires and half wires.
+// wires and half wires, then the settings that are not 0.
 std::string describeBench();
 
 // A number in its shortest exact form.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/files.h"
 #include "tests/support/testkit.h"
 
 namespace quendral {
@@ -83,6 +84,16 @@ TEST(BenchFile, DescribeBenchReadsBackToTheSameBench) {
     EXPECT_NE(first.find("wire 电源1∧ 电灯1∧ path=95|60┇200|60┇ colour=255"), std::string::npos);
 }
 
+TEST(BenchFile, EveryStatementAndFieldIsPrintedBackAsWritten) {
+    const auto bytes = readFileBytes(std::string(QUENDRAL_FIXTURES_DIR) + "/bench-every-field.bench");
+    ASSERT_TRUE(bytes.has_value());
+    std::string written(bytes->begin(), bytes->end());
+    written.erase(0, written.find('\n') + 1);  // the comment line
+    testkit::loadFixture("bench-every-field.bench");
+    EXPECT_EQ(gHeightCorrection, -30);
+    EXPECT_EQ(testkit::describeBench(), written);
+}
+
 TEST(BenchFile, NumbersPrintInTheirShortestExactForm) {
     EXPECT_EQ(testkit::number(0.1), "0.1");
     EXPECT_EQ(testkit::number(1.0 / 3.0), "0.3333333333333333");
@@ -113,6 +124,14 @@ TEST(ProbeTool, PrintsTheBenchAndRejectsBadCommandLines) {
     EXPECT_EQ(code, 0);
     testkit::loadFixture("lamp.bench");
     EXPECT_EQ(output, testkit::describeBench());
+    // The settings of a fixture are printed too, so the output loads back to the same bench.
+    const std::string everyField = std::string(QUENDRAL_FIXTURES_DIR) + "/bench-every-field.bench";
+    auto [everyCode, everyOutput] = runProbe("bench " + everyField);
+    EXPECT_EQ(everyCode, 0);
+    testkit::loadFixture("bench-every-field.bench");
+    EXPECT_EQ(everyOutput, testkit::describeBench());
+    EXPECT_NE(everyOutput.find("set lampDamageMode=1\nset showLabels=1\nset heightCorrection=-30\n"),
+              std::string::npos);
 
     EXPECT_EQ(runProbe("").first, 2);
     EXPECT_EQ(runProbe("frobnicate").first, 2);
