@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 class QTextEdit;
 class QTimer;
@@ -37,6 +38,10 @@ public:
     QAction* damageAfterAction() const { return damageAfter_; }
     QAction* damageBeforeAction() const { return damageBefore_; }
     QAction* diagramToolbarAction() const { return diagramButton_; }
+
+    // No menu of the window's own for hiding the toolbar: the window has only
+    // its two menus.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 protected:
     bool event(QEvent* event) override;

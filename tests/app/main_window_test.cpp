@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -11,9 +12,12 @@
 
 #include "app/main_window.h"
 #include "app/state/bench_state.h"
+#include "diagram/diagram_window.h"
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/settings.h"
+#include "platform/window.h"
+#include "tests/support/testkit.h"
 #include "views/property_panel.h"
 
 namespace quendral {
@@ -62,6 +66,44 @@ TEST(MainWindowTest, BuildsWithExactlyTheAskedControls) {
     EXPECT_EQ(window.displayCanvasWidget()->canvas(), gDisplayCanvas);
     EXPECT_NE(window.findChild<QTextEdit*>("提示编辑框"), nullptr);
     EXPECT_NE(window.findChild<QTimer*>("电机时钟"), nullptr);
+    // No extra menu for hiding the toolbar either.
+    EXPECT_EQ(window.createPopupMenu(), nullptr);
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, int x, int y) {
+    QMouseEvent event(type, QPointF(x, y), widget->mapToGlobal(QPointF(x, y)), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST(MainWindowTest, MenuToolbarAndBenchMouseReachTheEngine) {
+    MainWindow window;
+    window.show();
+    QApplication::processEvents();
+
+    testkit::loadFixture("lamp.bench");
+    window.drawDiagramAction()->trigger();
+    EXPECT_EQ(gDiagramWindowOpen, 1);
+    EXPECT_NE(findWindow(kCircuitDiagramWindowName), nullptr);
+    destroyAllWindows();
+    ASSERT_EQ(findWindow(kCircuitDiagramWindowName), nullptr);
+    window.diagramToolbarAction()->trigger();
+    EXPECT_EQ(gDiagramWindowOpen, 1);
+    EXPECT_NE(findWindow(kCircuitDiagramWindowName), nullptr);
+    destroyAllWindows();
+
+    // A double click on the display canvas closes the switch under it; a
+    // right release over a galvanometer opens its meter window.
+    ASSERT_FALSE(testkit::loadBenchText("component 开关1 开关 x=100 y=100\n"
+                                        "component 电流计1 单流计 x=300 y=200\n")
+                     .has_value());
+    CanvasWidget* bench = window.displayCanvasWidget();
+    sendMouse(bench, QEvent::MouseButtonDblClick, Qt::LeftButton, 110, 110);
+    EXPECT_EQ(gComponents[0].state, 1);
+    sendMouse(bench, QEvent::MouseButtonRelease, Qt::RightButton, 310, 210);
+    EXPECT_EQ(gMeterWindowOpen, 1);
+    EXPECT_EQ(gMeterWindowName, "电流计1");
 }
 
 TEST(MainWindowTest, SettingsAreReadWhenTheWindowIsCreated) {
