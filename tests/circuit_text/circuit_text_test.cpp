@@ -11,6 +11,8 @@ TEST(TerminalTokens, OwnerDropsTheMark) {
     EXPECT_EQ(terminalOwner("变阻器1左∧"), "变阻器1左");
     EXPECT_EQ(terminalOwner("变阻器1◎"), "变阻器1");
     EXPECT_EQ(terminalOwner("拟电源1∧"), "拟电源1");
+    EXPECT_EQ(terminalOwner("拟组件3∨"), "拟组件3");
+    EXPECT_EQ(terminalOwner("变阻器1○"), "变阻器1");
     EXPECT_EQ(terminalOwner(""), "");
     // A mark counts two bytes: two ASCII characters go for one.
     EXPECT_EQ(terminalOwner("ab12"), "ab");
@@ -22,6 +24,9 @@ TEST(TerminalTokens, OppositeSwapsOnlyTheLastMark) {
     EXPECT_EQ(oppositeTerminal("变阻器1左∧"), "变阻器1左∨");
     EXPECT_EQ(oppositeTerminal("a∧b∧"), "a∧b∨");
     EXPECT_EQ(oppositeTerminal("变阻器1○"), "※§※");
+    EXPECT_EQ(oppositeTerminal("○"), "※§※");
+    EXPECT_EQ(oppositeTerminal("变阻器1●"), "※§※");
+    EXPECT_EQ(oppositeTerminal("∧电灯1"), "※§※");
     EXPECT_EQ(oppositeTerminal(""), "※§※");
 }
 

@@ -132,6 +132,12 @@ TEST(ImageCanvasTest, RasterCopyModes) {
         for (int x = 0; x < 3; ++x) {
             EXPECT_EQ(target.pixel(x, 0), c.expected[x]) << "mode " << c.mode << " pixel " << x;
         }
+        if (c.mode == kRasterAnd) {
+            // Composing the bench again changes nothing.
+            const std::vector<uint8_t> once = target.toBmpBytes();
+            target.copyFrom(wires, kRasterAnd);
+            EXPECT_EQ(target.toBmpBytes(), once);
+        }
     }
 }
 
