@@ -196,6 +196,12 @@ TEST(Recompute, IdealCurrentMetersReadByKirchhoff) {
          parts + "wire 电源1∧ 理想电流表1∧\nwire 电源1∧ 理想电流表2∧\n"
                  "wire 理想电流表1∨ 电灯1∧\nwire 理想电流表2∨ 电灯1∧\nwire 电灯1∨ 电源1∨\n",
          kHintSolved, {{"current", "理想电流表1", 0.3}, {"current", "理想电流表2", 0.3}}},
+        {"two meters in series",
+         parts + "wire 电源1∧ 理想电流表1∧\nwire 理想电流表1∨ 理想电流表2∧\n"
+                 "wire 理想电流表2∨ 电灯1∧\nwire 电灯1∨ 电源1∨\n",
+         kHintSolved,
+         {{"current", "理想电流表1", 0.6}, {"current", "理想电流表2", 0.6},
+          {"inCircuit", "理想电流表2", 1}}},
         {"two meters in series, the second reversed",
          parts + "wire 电源1∧ 理想电流表1∧\nwire 理想电流表1∨ 理想电流表2∨\n"
                  "wire 理想电流表2∧ 电灯1∧\nwire 电灯1∨ 电源1∨\n",
@@ -218,6 +224,10 @@ TEST(Recompute, IdealCurrentMetersReadByKirchhoff) {
         {"meter straight across the source",
          parts + "wire 电源1∧ 理想电流表1∧\nwire 理想电流表1∨ 电源1∨\n", kHintShortedSource,
          {{"current", "理想电流表1", kNoValue}}},
+        {"meter across a 2 ohm source",
+         "component 电源1 电源 emf=6 resistance=2\ncomponent 理想电流表1 单流表\n"
+         "wire 电源1∧ 理想电流表1∧\nwire 理想电流表1∨ 电源1∨\n",
+         kHintShortedSource, {{"current", "理想电流表1", 3.0}, {"src.I", "电源1", -3.0}}},
         {"two meters across a 2 ohm source",
          "component 电源1 电源 emf=6 resistance=2\ncomponent 理想电流表1 单流表\n"
          "component 理想电流表2 单流表\n"
