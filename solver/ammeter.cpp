@@ -260,7 +260,7 @@ void splitCurrent(const std::string& name, double current,
 
 void analyseAmmeters(const NodeList& nodesB, const ResultList& results) {
     if (results.empty()) return;
-    const ComponentRecord* multimeter = componentAt(gMultimeterIndex);
+    const ComponentRecord* multimeter = benchMultimeter();
     const int multimeterIsAmmeter =
         multimeter && multimeter->state >= 17 && multimeter->state <= 20 ? 1 : 0;
 

@@ -78,6 +78,10 @@ void splitCurrent(const std::string& name, double current,
                   const VirtualComponentList& virtualComponents,
                   std::vector<BranchCurrent>& branchCurrents);
 
+// The component at `gMultimeterIndex` when that index is in range and names a
+// multimeter; null otherwise (there is then no multimeter to read or write).
+ComponentRecord* benchMultimeter();
+
 // Takes both terminals of every component that `isOpen` picks out of the nodes.
 void removeOpenElements(NodeList& work, bool (*isOpen)(const ComponentRecord&));
 

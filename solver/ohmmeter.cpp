@@ -109,7 +109,7 @@ void compositionContainsSource(const std::string& name,
 }
 
 void analyseOhmmeter(const NodeList& nodes, ResultList& results) {
-    ComponentRecord* meter = componentAt(gMultimeterIndex);
+    ComponentRecord* meter = benchMultimeter();
     if (!meter) return;
     OhmRange range{};
     if (!ohmRange(meter->state, range)) return;

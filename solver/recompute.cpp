@@ -171,7 +171,7 @@ void recomputeCircuit() {
 
     bool probesConnected = false;
     if (probeAWired && probeBWired) {
-        if (ComponentRecord* multimeter = componentAt(gMultimeterIndex)) {
+        if (ComponentRecord* multimeter = benchMultimeter()) {
             multimeter->inCircuit = 1;
             probesConnected = true;
         }

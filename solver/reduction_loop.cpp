@@ -6,6 +6,11 @@
 
 namespace quendral {
 
+ComponentRecord* benchMultimeter() {
+    ComponentRecord* multimeter = componentAt(gMultimeterIndex);
+    return multimeter != nullptr && multimeter->kind == "多用表" ? multimeter : nullptr;
+}
+
 void removeOpenElements(NodeList& work, bool (*isOpen)(const ComponentRecord&)) {
     for (const ComponentRecord& component : gComponents) {
         if (!isOpen(component)) continue;

@@ -87,6 +87,21 @@ TEST(SolverFaults, MultimeterIndexIsCheckedBeforeUse) {
         EXPECT_EQ(gWires.size(), 2u);
         EXPECT_EQ(gRecomputeBusy, 0);
     }
+    // An index that has come to point at another component: that component is
+    // no multimeter, and nothing of a multimeter is written into it.
+    {
+        const auto stale = testkit::loadBenchText(
+            "component 电灯1 电灯 state=3 resistance=10 ratedVoltage=6 probeAY=7\n"
+            "component 电阻1 电阻 resistance=100\ncomponent 多用表1 多用表 state=4\n"
+            "wire 多用表1∧ 电阻1∧\nwire 多用表1∨ 电阻1∨\n");
+        ASSERT_FALSE(stale);
+        gMultimeterIndex = 1;
+        recomputeCircuit();
+        EXPECT_EQ(component("电灯1").resistanceReading, kNoValue);
+        EXPECT_EQ(component("电灯1").inCircuit, 0);
+        EXPECT_EQ(component("电灯1").probeAY, 7);
+        EXPECT_EQ(component("多用表1").inCircuit, 0);
+    }
     // On a current range, a lost index means the multimeter is not read as an ammeter.
     const auto error = testkit::loadBenchText(
         "component 电源1 电源 emf=6\ncomponent 电灯1 电灯 resistance=10 ratedVoltage=6\n"
