@@ -105,10 +105,26 @@ std::string readWireOptions(const std::vector<std::string>& items, std::size_t f
     return {};
 }
 
+// The words before the key=value words: none of them may hold "=", so a
+// missing name, kind or end is not taken from a field.
+std::string checkPositional(const std::vector<std::string>& items, std::size_t count,
+                            const char* what) {
+    for (std::size_t i = 1; i < count && i < items.size(); ++i) {
+        if (items[i].find('=') != std::string::npos) {
+            return std::string(what) + ", found '" + items[i] + "'";
+        }
+    }
+    return {};
+}
+
 std::string parseLine(const std::vector<std::string>& items, Bench& bench) {
     const std::string& verb = items[0];
     if (verb == "component") {
         if (items.size() < 3) return "a component needs a name and a kind";
+        if (auto error = checkPositional(items, 3, "a component needs a name and a kind");
+            !error.empty()) {
+            return error;
+        }
         ComponentRecord record;
         record.name = items[1];
         record.kind = items[2];
@@ -133,6 +149,9 @@ std::string parseLine(const std::vector<std::string>& items, Bench& bench) {
     }
     if (verb == "wire") {
         if (items.size() < 3) return "a wire needs two ends";
+        if (auto error = checkPositional(items, 3, "a wire needs two ends"); !error.empty()) {
+            return error;
+        }
         WireRecord wire{items[1], items[2], "", 0};
         std::string error = readWireOptions(items, 3, wire);
         if (!error.empty()) return error;
@@ -141,6 +160,9 @@ std::string parseLine(const std::vector<std::string>& items, Bench& bench) {
     }
     if (verb == "halfwire") {
         if (items.size() < 2) return "a half wire needs its end";
+        if (auto error = checkPositional(items, 2, "a half wire needs its end"); !error.empty()) {
+            return error;
+        }
         WireRecord wire{items[1], "", "", 0};
         std::string error = readWireOptions(items, 2, wire);
         if (!error.empty()) return error;

@@ -59,6 +59,10 @@ TEST(BenchFile, MalformedLinesAreRejectedWholeWithTheirLineNumber) {
         {"wire a b colour=red\n", 1, "colour"},
         {"wire a b thickness=3\n", 1, "thickness"},
         {"halfwire\n", 1, "end"},
+        // A missing kind or end is not taken from the field after it.
+        {"component 电灯1 resistance=10\n", 1, "name and a kind"},
+        {"wire 电源1∧ path=1|2┇\n", 1, "two ends"},
+        {"halfwire colour=255\n", 1, "end"},
         {"set speed=3\n", 1, "speed"},
         {"component 电灯1 电灯 state=99999999999\n", 1, "state"},
         {"component 电灯1 电灯 emf=nan\n", 1, "emf"},
