@@ -57,6 +57,9 @@ void applyResults(const ResultList& results);
 int32_t lampLevel(double ratedVoltage, double potentialA, double potentialB, int32_t level);
 void updateMotor(const std::string& name, int32_t x, int32_t y, double ratedVoltage,
                  double potentialA, double potentialB);
+// Burns every lamp that a record shows driven above 1.2 times its rating;
+// true when one burnt.
+bool burnOverdrivenLamps(const ResultList& results);
 // Runs the motor timer at 100 ms while any motor turns, else stops it.
 void updateMotorTimer();
 

@@ -114,4 +114,21 @@ void applyResults(const ResultList& results) {
     }
 }
 
+bool burnOverdrivenLamps(const ResultList& results) {
+    bool lampBurnt = false;
+    for (ComponentRecord& lamp : gComponents) {
+        if (lamp.kind != "电灯" || lamp.state == 4) continue;
+        for (const ResultRecord& record : results) {
+            if (record.name != lamp.name) continue;
+            if (std::fabs(record.potentialA - record.potentialB) - 1.2 * lamp.ratedVoltage >
+                kTolerance) {
+                lamp.state = 4;
+                lampBurnt = true;
+                break;
+            }
+        }
+    }
+    return lampBurnt;
+}
+
 }  // namespace quendral

@@ -171,20 +171,7 @@ void analyseOhmmeter(const NodeList& nodes, ResultList& results) {
         }
 
         if (gLampDamageMode != 0) return;
-        bool lampBurnt = false;
-        for (ComponentRecord& lamp : gComponents) {
-            if (lamp.kind != "电灯" || lamp.state == 4) continue;
-            for (const ResultRecord& record : results) {
-                if (record.name != lamp.name) continue;
-                if (std::fabs(record.potentialA - record.potentialB) - 1.2 * lamp.ratedVoltage >
-                    kTolerance) {
-                    lamp.state = 4;
-                    lampBurnt = true;
-                    break;
-                }
-            }
-        }
-        if (!lampBurnt) return;
+        if (!burnOverdrivenLamps(results)) return;
     }
 }
 

@@ -68,24 +68,6 @@ std::string removeAll(std::string text, const std::string& part) {
     return text;
 }
 
-// Burns every lamp driven above 1.2 times its rating; true when one burnt.
-bool burnOverdrivenLamps(const ResultList& results) {
-    bool lampBurnt = false;
-    for (ComponentRecord& lamp : gComponents) {
-        if (lamp.kind != "电灯" || lamp.state == 4) continue;
-        for (const ResultRecord& record : results) {
-            if (record.name != lamp.name) continue;
-            if (std::fabs(record.potentialA - record.potentialB) - 1.2 * lamp.ratedVoltage >
-                kTolerance) {
-                lamp.state = 4;
-                lampBurnt = true;
-                break;
-            }
-        }
-    }
-    return lampBurnt;
-}
-
 void setFailureHint(const char* text) {
     gStatusText = text;
     gHintBox.setText(gStatusText);
