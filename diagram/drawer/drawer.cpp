@@ -159,6 +159,32 @@ void drawLeaf(Canvas& canvas, const std::string& elem, const std::string& owner,
 
 }  // namespace
 
+void prepareTemplateContext(TemplateContext& context, const VirtualComponent& record,
+                            std::string_view kind, int kindNumber, int32_t x, int32_t y, float w,
+                            float h, int32_t labelStyle, int32_t sliderDown,
+                            const std::string& side) {
+    context.x = x;
+    context.y = y;
+    context.w = w;
+    context.h = h;
+    context.labelStyle = labelStyle;
+    context.sliderDown = sliderDown;
+    context.side = side;
+    context.owner = terminalOwner(context.elem);
+    context.mark = lastCharacter(context.elem);
+    context.description = record.description;
+    context.tag = record.tag;
+    context.kind = std::string(kind);
+    context.kindNumber = kindNumber;
+    context.Wu = record.width;
+    context.Hu = record.height;
+    context.uw = w / record.width;
+    context.uh = h / record.height;
+    context.m = y + h / 2.0;
+    context.parts = splitItems(record.description, kind);
+    context.pairHalves = splitItems(record.tag, "+");
+}
+
 std::string toggleSide(const std::string& side) {
     if (side == "左") return "右";
     if (side == "右") return "左";
@@ -194,26 +220,8 @@ void drawDiagramElement(const std::string& elem, std::vector<std::string>& nodes
         const TemplateFunction function = findTemplate(kind);
         if (function == nullptr) return;
         TemplateContext context(elem, nodesToNumber, virtualComponents, canvas);
-        context.x = x;
-        context.y = y;
-        context.w = w;
-        context.h = h;
-        context.labelStyle = labelStyle;
-        context.sliderDown = sliderDown;
-        context.side = side;
-        context.owner = owner;
-        context.mark = mark;
-        context.description = record->description;
-        context.tag = record->tag;
-        context.kind = std::string(kind);
-        context.kindNumber = static_cast<int>(number);
-        context.Wu = record->width;
-        context.Hu = record->height;
-        context.uw = w / record->width;
-        context.uh = h / record->height;
-        context.m = y + h / 2.0;
-        context.parts = splitItems(record->description, kind);
-        context.pairHalves = splitItems(record->tag, "+");
+        prepareTemplateContext(context, *record, kind, static_cast<int>(number), x, y, w, h,
+                               labelStyle, sliderDown, side);
         function(context);
         return;
     }

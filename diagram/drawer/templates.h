@@ -153,6 +153,13 @@ int32_t truncateCoordinate(double value);
 
 using TemplateFunction = void (*)(TemplateContext& context);
 
+// Fills the context of a composite drawn in the box (x, y, w, h) by the
+// template of `kind`, the kindNumber-th of kDiagramKinds.
+void prepareTemplateContext(TemplateContext& context, const VirtualComponent& record,
+                            std::string_view kind, int kindNumber, int32_t x, int32_t y, float w,
+                            float h, int32_t labelStyle, int32_t sliderDown,
+                            const std::string& side);
+
 // Registers the template of a kind symbol of kDiagramKinds. An unknown kind
 // or a second template for one kind is a programming error: the program
 // stops with a message.
