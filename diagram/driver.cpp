@@ -118,6 +118,9 @@ void drawFreeCircuitList(const std::vector<FreeCircuitEntry>& listed, NodeList& 
             canvas->text(30, static_cast<int>(centre - 6), std::to_string(i + 1));
             canvas->setPenWidth(0);
             canvas->ellipse(36, static_cast<int>(centre - 2), 41, static_cast<int>(centre + 3));
+            // The circuit hangs from the node of this number by its left end.
+            canvas->noteWiring({WiringNote::NodeNumber, 40, static_cast<int>(centre),
+                                std::to_string(i + 1)});
         }
         drawDiagramElement(entry.token, attachmentNodes, records, 40, top,
                            static_cast<float>(entry.width * kUnitWidth),

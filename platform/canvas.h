@@ -26,6 +26,20 @@ inline constexpr int32_t kColourWhite = 0xFFFFFF;
 inline constexpr int32_t kColourBlack = 0;
 inline constexpr int32_t kColourRed = 255;
 
+// A note on the wiring of a circuit drawing.
+struct WiringNote {
+    enum Kind {
+        PartBegins,  // the calls up to PartEnds draw a part's symbol, not wiring
+        PartEnds,
+        Terminal,    // the terminal `name` (a token) meets the wiring at (x, y)
+        NodeNumber,  // the node numbered `name` is the one at (x, y)
+    };
+    Kind kind = PartBegins;
+    int x = 0;
+    int y = 0;
+    std::string name;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -78,6 +92,11 @@ public:
 
     // A short name that the recording canvas prints for a copy's source.
     virtual std::string label() const { return {}; }
+
+    // What a circuit drawing says about its own wiring, for a canvas that
+    // reads the circuit back from the lines it was given; painting canvases
+    // ignore it.
+    virtual void noteWiring(const WiringNote& note) { (void)note; }
 };
 
 using CanvasHandle = std::shared_ptr<Canvas>;

@@ -41,7 +41,18 @@ public:
     const std::vector<std::string>& calls() const { return calls_; }
     // Only the calls whose name is `name`.
     std::vector<std::string> callsNamed(const std::string& name) const;
-    void forget() { calls_.clear(); }
+    void forget() {
+        calls_.clear();
+        notes_.clear();
+    }
+
+    // The wiring notes, each with the number of calls recorded before it.
+    struct RecordedNote {
+        WiringNote note;
+        std::size_t callsBefore = 0;
+    };
+    void noteWiring(const WiringNote& note) override { notes_.push_back({note, calls_.size()}); }
+    const std::vector<RecordedNote>& wiringNotes() const { return notes_; }
 
     // The pen and text state as the last calls left it.
     int penWidth() const { return penWidth_; }
@@ -56,6 +67,7 @@ private:
     int penWidth_ = 0;
     int32_t penColour_ = 0;
     std::vector<std::string> calls_;
+    std::vector<RecordedNote> notes_;
 };
 
 }  // namespace quendral

@@ -106,12 +106,24 @@ bool numberThreeTerminal(Canvas& canvas, const std::string& terminal, int32_t sl
     return true;
 }
 
+// Where the wires meet a leaf's symbol: its left and right ends and its slider.
+struct LeafEnds {
+    WiringNote left;
+    WiringNote right;
+    WiringNote slider;
+};
+
+// Tells the canvas which node number belongs to the terminal at `end`.
+void noteNodeNumber(Canvas& canvas, const WiringNote& end, const std::string& number) {
+    canvas.noteWiring({WiringNote::NodeNumber, end.x, end.y, number});
+}
+
 // Numbers every node of the list that holds a terminal of this leaf and has
 // not been numbered yet; a numbered entry is emptied.
 void numberLeafNodes(Canvas& canvas, const std::string& owner, const std::string& mark,
                      bool threeTerminal, std::vector<std::string>& nodesToNumber,
                      int32_t labelStyle, int32_t sliderDown, const std::string& side,
-                     int32_t cx, int32_t cy, float w, float h) {
+                     int32_t cx, int32_t cy, float w, float h, const LeafEnds& ends) {
     const std::string up = owner + "∧";
     const std::string down = owner + "∨";
     for (std::size_t i = 0; i < nodesToNumber.size(); ++i) {
@@ -120,12 +132,21 @@ void numberLeafNodes(Canvas& canvas, const std::string& owner, const std::string
             bool drawn = false;
             if (threeTerminal) {
                 if (token == owner + "◎" || token == owner + "○" || token == owner + "●") {
-                    drawn = numberThreeTerminal(canvas, lastCharacter(token), sliderDown, side,
-                                                cx, cy, w, h, number);
+                    const std::string terminal = lastCharacter(token);
+                    drawn = numberThreeTerminal(canvas, terminal, sliderDown, side, cx, cy, w, h,
+                                                number);
+                    if (drawn) {
+                        const bool leftEnd = (terminal == "○") == (side == "左");
+                        noteNodeNumber(canvas,
+                                       terminal == "◎" ? ends.slider
+                                                       : (leftEnd ? ends.left : ends.right),
+                                       number);
+                    }
                 }
             } else if (token == up || token == down) {
                 const bool leftEnd = lastCharacter(token) == mark;
                 drawn = numberTwoTerminal(canvas, labelStyle, leftEnd, cx, cy, w, number);
+                if (drawn) noteNodeNumber(canvas, leftEnd ? ends.left : ends.right, number);
             }
             if (drawn) {
                 nodesToNumber[i].clear();
@@ -152,9 +173,25 @@ void drawLeaf(Canvas& canvas, const std::string& elem, const std::string& owner,
             canvas.line(cx, truncateCoordinate(y + static_cast<double>(h)), cx, cy + 10);
         }
     }
+    // The tokens at the ends: a two-terminal part has the one its mark names
+    // at the left; a three-terminal part's ends follow its side, and stay
+    // unnamed ("?") when the side is neither.
+    LeafEnds ends{{WiringNote::Terminal, cx - 15, cy, elem},
+                  {WiringNote::Terminal, cx + 15, cy, oppositeTerminal(elem)},
+                  {WiringNote::Terminal, cx, sliderDown == 0 ? cy - 10 : cy + 10, owner + "◎"}};
+    if (threeTerminal) {
+        const bool known = side == "左" || side == "右";
+        ends.left.name = owner + (known ? (side == "左" ? "○" : "●") : "?");
+        ends.right.name = owner + (known ? (side == "左" ? "●" : "○") : "?");
+    }
+    canvas.noteWiring(ends.left);
+    canvas.noteWiring(ends.right);
+    if (threeTerminal) canvas.noteWiring(ends.slider);
+    canvas.noteWiring({WiringNote::PartBegins, cx, cy, elem});
     drawComponentSymbol(elem, cx, cy, sliderDown);
+    canvas.noteWiring({WiringNote::PartEnds, cx, cy, elem});
     numberLeafNodes(canvas, owner, mark, threeTerminal, nodesToNumber, labelStyle, sliderDown,
-                    side, cx, cy, w, h);
+                    side, cx, cy, w, h, ends);
 }
 
 }  // namespace

@@ -22,18 +22,16 @@
 #include "diagram/drawer/templates.h"
 #include "diagram/kinds.h"
 #include "platform/recording_canvas.h"
+#include "tests/support/drawn_nets.h"
 
 namespace quendral::testing {
 
-struct Point {
-    double x = 0.0;
-    double y = 0.0;
-};
-
-struct Segment {
-    Point a;
-    Point b;
-};
+using testkit::distance;
+using testkit::distanceToSegment;
+using testkit::describe;
+using Point = testkit::Point;
+using Segment = testkit::Segment;
+using Terminal = testkit::NamedPoint;
 
 struct MemberCall {
     std::string elem;
@@ -43,11 +41,6 @@ struct MemberCall {
     float h = 0.0f;
     int sliderDown = 0;
     std::string side;
-};
-
-struct Terminal {
-    std::string name;
-    Point at;
 };
 
 struct TemplateDrawing {
@@ -138,23 +131,9 @@ inline TemplateDrawing drawWithTemplate(const VirtualComponentList& records,
     gDiagramCanvas = previous;
 
     drawing.calls = own.calls();
-    int penWidth = 0;
-    for (const std::string& call : own.calls()) {
-        std::istringstream words(call);
-        std::string verb;
-        words >> verb;
-        if (verb == "penWidth") {
-            words >> penWidth;
-        } else if (verb == "line") {
-            Segment s;
-            words >> s.a.x >> s.a.y >> s.b.x >> s.b.y;
-            if (penWidth == 5) {
-                drawing.dots.push_back(s.a);
-            } else {
-                drawing.wires.push_back(s);
-            }
-        }
-    }
+    testkit::Wiring wiring = testkit::wiringOf(own);
+    drawing.wires = std::move(wiring.wires);
+    drawing.dots = std::move(wiring.dots);
     addTerminals(drawing.terminals, elem, x, y, w, h, sliderDown, side, terminalCount);
     for (const MemberCall& member : drawing.members) {
         // One-terminal members ("^", "~", "@", ...) have no "∨" terminal; no
@@ -166,115 +145,18 @@ inline TemplateDrawing drawWithTemplate(const VirtualComponentList& records,
     return drawing;
 }
 
-inline double distanceToSegment(const Point& p, const Segment& s) {
-    const double dx = s.b.x - s.a.x;
-    const double dy = s.b.y - s.a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = 0.0;
-    if (length2 > 0.0) t = ((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / length2;
-    t = std::max(0.0, std::min(1.0, t));
-    const double qx = s.a.x + t * dx - p.x;
-    const double qy = s.a.y + t * dy - p.y;
-    return std::sqrt(qx * qx + qy * qy);
-}
-
-inline double distance(const Point& p, const Point& q) {
-    return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
-}
-
 // Points where a wire may end with nothing there (a stub that the kind
 // draws by design), and points where the kind runs a wire straight across a
 // terminal and the wire that ends there: a wire passing through such a point
 // joins nothing at it, as two wires that cross without a dot.
-struct GeometryCheck {
-    double tolerance = 2.0;
-    std::vector<Point> allowedLooseEnds;
-    std::vector<Point> crossings;
-};
-
-inline std::string describe(const Point& p) {
-    std::ostringstream out;
-    out << '(' << p.x << ',' << p.y << ')';
-    return out.str();
-}
+using GeometryCheck = testkit::ReadBackRules;
 
 // The groups of terminals that the drawing joins, each sorted; terminals
 // that nothing joins form groups of one.
 inline std::set<std::set<std::string>> joinedGroups(const TemplateDrawing& d,
                                                     const GeometryCheck& check,
                                                     std::vector<std::string>* problems) {
-    const double tol = check.tolerance;
-    // Whether `p` lies at a declared crossing that wire `i` passes through
-    // without ending there.
-    auto passesThroughCrossing = [&](const Point& p, std::size_t i) {
-        for (const Point& crossing : check.crossings) {
-            if (distance(p, crossing) > tol) continue;
-            if (distance(d.wires[i].a, crossing) > tol && distance(d.wires[i].b, crossing) > tol) {
-                return true;
-            }
-        }
-        return false;
-    };
-    const std::size_t S = d.wires.size();
-    const std::size_t T = d.terminals.size();
-    std::vector<std::size_t> parent(S + T);
-    for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = i;
-    std::function<std::size_t(std::size_t)> find = [&](std::size_t i) {
-        while (parent[i] != i) i = parent[i] = parent[parent[i]];
-        return i;
-    };
-    auto join = [&](std::size_t a, std::size_t b) { parent[find(a)] = find(b); };
-
-    for (std::size_t i = 0; i < S; ++i) {
-        for (const Point& end : {d.wires[i].a, d.wires[i].b}) {
-            bool touches = false;
-            for (std::size_t j = 0; j < S; ++j) {
-                if (j != i && distanceToSegment(end, d.wires[j]) <= tol &&
-                    !passesThroughCrossing(end, j)) {
-                    join(i, j);
-                    touches = true;
-                }
-            }
-            for (std::size_t t = 0; t < T; ++t) {
-                if (distance(end, d.terminals[t].at) <= tol) {
-                    join(i, S + t);
-                    touches = true;
-                }
-            }
-            for (const Point& allowed : check.allowedLooseEnds) {
-                if (distance(end, allowed) <= tol) touches = true;
-            }
-            if (!touches && problems) problems->push_back("loose wire end at " + describe(end));
-        }
-        for (std::size_t t = 0; t < T; ++t) {
-            if (distanceToSegment(d.terminals[t].at, d.wires[i]) <= tol &&
-                !passesThroughCrossing(d.terminals[t].at, i)) {
-                join(i, S + t);
-            }
-        }
-    }
-    // A junction dot joins every wire through it, crossing ones included.
-    for (const Point& dot : d.dots) {
-        std::size_t first = S + T;
-        for (std::size_t i = 0; i < S; ++i) {
-            if (distanceToSegment(dot, d.wires[i]) > tol) continue;
-            if (first == S + T) {
-                first = i;
-            } else {
-                join(i, first);
-            }
-        }
-    }
-    for (std::size_t t = 0; t < T; ++t) {
-        for (std::size_t u = t + 1; u < T; ++u) {
-            if (distance(d.terminals[t].at, d.terminals[u].at) <= tol) join(S + t, S + u);
-        }
-    }
-    std::map<std::size_t, std::set<std::string>> groups;
-    for (std::size_t t = 0; t < T; ++t) groups[find(S + t)].insert(d.terminals[t].name);
-    std::set<std::set<std::string>> result;
-    for (const auto& [root, names] : groups) result.insert(names);
-    return result;
+    return testkit::readNets({d.wires, d.dots, d.terminals, {}}, check, problems);
 }
 
 // Everything inside the box (the right and bottom edges may be passed by

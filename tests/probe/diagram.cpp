@@ -7,11 +7,21 @@
 //   canvas <W>x<H>
 // --calls prints the drawing calls of the headless canvas, one a line; --png
 // draws the same bench again on a painting canvas and saves it as PNG.
+// --netlist reads the nets back from the drawing and prints them after the
+// rest, one a line: "net" and the net's terminal tokens, sorted bytewise,
+// the lines sorted bytewise too. A terminal that nothing joins is a net of
+// its own; a free circuit joins the node whose number it carries.
+// "quendral-probe wiringcheck N [SEED]" draws N random benches with two to four
+// rheostats (seeds SEED .. SEED + N - 1, SEED 1 when absent), compares the
+// nets of each drawing with the bench's wiring and prints a summary: the
+// benches drawn and refused, how many drew each kind, and every mismatch.
 // "quendral-probe pass selfloop|bundle" runs the diagram's own small passes.
 #include <QImage>
 #include <QString>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 #include "app/state/bench_state.h"
 #include "diagram/diagram_commands.h"
@@ -25,6 +35,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/window.h"
 #include "tests/probe/probe.h"
+#include "tests/support/drawn_nets.h"
 #include "tests/support/testkit.h"
 
 namespace quendral::probe {
@@ -66,20 +77,23 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::string file;
     std::string png;
     bool calls = false;
+    bool netlist = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--png" && i + 1 < args.size()) {
             png = args[++i];
         } else if (args[i] == "--calls") {
             calls = true;
+        } else if (args[i] == "--netlist") {
+            netlist = true;
         } else if (file.empty() && args[i].rfind("--", 0) != 0) {
             file = args[i];
         } else {
-            err << "usage: quendral-probe diagram FILE [--png OUT] [--calls]\n";
+            err << "usage: quendral-probe diagram FILE [--png OUT] [--calls] [--netlist]\n";
             return kExitUsage;
         }
     }
     if (file.empty()) {
-        err << "usage: quendral-probe diagram FILE [--png OUT] [--calls]\n";
+        err << "usage: quendral-probe diagram FILE [--png OUT] [--calls] [--netlist]\n";
         return kExitUsage;
     }
     if (!loadBenchOrReport(file, err)) return kExitBadInput;
@@ -89,6 +103,15 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (calls) {
         if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
             for (const std::string& call : recording->calls()) out << call << '\n';
+        }
+    }
+    if (netlist && lastDiagramRun().message.empty()) {
+        if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
+            testkit::ReadBackRules rules;
+            rules.straightLinesCross = true;
+            const testkit::Nets nets =
+                testkit::readNets(testkit::lastDrawingWiring(*recording), rules);
+            for (const std::string& line : testkit::netLines(nets)) out << line << '\n';
         }
     }
     if (!png.empty() && lastDiagramRun().message.empty()) {
@@ -106,8 +129,43 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitOk;
 }
 
-const ProbeCommandRegistrar diagramCommand("diagram", "diagram FILE [--png OUT] [--calls]",
+const ProbeCommandRegistrar diagramCommand("diagram", "diagram FILE [--png OUT] [--calls] [--netlist]",
                                            runDiagram);
+
+int runWiringCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const char* usage = "usage: quendral-probe wiringcheck N [SEED]\n";
+    long long count = 0;
+    long long seed = 1;
+    try {
+        if (args.empty() || args.size() > 2) throw std::invalid_argument("arguments");
+        std::size_t used = 0;
+        count = std::stoll(args[0], &used);
+        if (used != args[0].size() || count < 0) throw std::invalid_argument(args[0]);
+        if (args.size() == 2) {
+            seed = std::stoll(args[1], &used);
+            if (used != args[1].size() || seed < 0 || seed > 0xFFFFFFFFLL) {
+                throw std::invalid_argument(args[1]);
+            }
+        }
+    } catch (const std::exception&) {
+        err << usage;
+        return kExitUsage;
+    }
+    const testkit::RandomWiringSummary summary =
+        testkit::checkRandomBenches(static_cast<uint32_t>(seed), static_cast<int>(count));
+    out << "benches " << summary.benches << '\n'
+        << "drawn " << summary.drawn << '\n'
+        << "refused " << summary.refused << '\n'
+        << "mismatches " << summary.mismatches.size() << '\n';
+    for (const auto& [kind, benches] : summary.kindsDrawn) {
+        out << "kind " << kind << ' ' << benches << '\n';
+    }
+    for (const std::string& mismatch : summary.mismatches) out << "mismatch " << mismatch << '\n';
+    return kExitOk;
+}
+
+const ProbeCommandRegistrar wiringCheckCommand("wiringcheck", "wiringcheck N [SEED]",
+                                               runWiringCheck);
 
 const PassRegistrar selfLoopPass("selfloop", [](NodeList& nodes, VirtualComponentList& list,
                                                 int& count, std::ostream&) {

@@ -1,0 +1,249 @@
+// The drawing proves its wiring: the nets read back from the lines of a
+// circuit diagram equal the bench's own wiring.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/state/bench_state.h"
+#include "diagram/drawer/drawer.h"
+#include "diagram/driver.h"
+#include "platform/recording_canvas.h"
+#include "platform/window.h"
+#include "tests/support/drawn_nets.h"
+#include "tests/support/testkit.h"
+
+namespace quendral {
+namespace {
+
+using testkit::Nets;
+using testkit::Point;
+using testkit::ReadBackRules;
+using testkit::Segment;
+using testkit::Wiring;
+using ::testing::ElementsAre;
+
+struct ReadBackCase {
+    const char* name;
+    Wiring wiring;
+    bool straightLinesCross;
+    Nets nets;
+};
+
+TEST(ReadBack, JoinsWhatTouchesAndNotWhatCrosses) {
+    const Segment across{{0, 0}, {10, 0}};
+    const Segment down{{5, -5}, {5, 5}};
+    const Segment leftHalf{{0, 0}, {5, 0}};
+    const Segment rightHalf{{5, 0}, {10, 0}};
+    const std::vector<testkit::NamedPoint> ends = {{"a", {0, 0}}, {"b", {5, 5}}, {"c", {10, 0}}};
+    const ReadBackCase cases[] = {
+        {"an end on a wire's middle", {{across, {{5, 0}, {5, 5}}}, {}, ends, {}}, false,
+         {{"a", "b", "c"}}},
+        {"two wires that cross", {{across, down}, {}, ends, {}}, false, {{"a", "c"}, {"b"}}},
+        {"a dot where they cross", {{across, down}, {{5, 0}}, ends, {}}, false,
+         {{"a", "b", "c"}}},
+        {"a straight line of two wires across a third, read as touching",
+         {{leftHalf, rightHalf, down}, {}, ends, {}}, false, {{"a", "b", "c"}}},
+        {"a straight line of two wires across a third, read as crossing",
+         {{leftHalf, rightHalf, down}, {}, ends, {}}, true, {{"a", "c"}, {"b"}}},
+        {"a straight line across a third with a dot", {{leftHalf, rightHalf, down}, {{5, 0}}, ends, {}},
+         true, {{"a", "b", "c"}}},
+        {"a bend on a wire's middle", {{leftHalf, {{5, 0}, {5, 5}}, down}, {}, ends, {}}, true,
+         {{"a", "b"}, {"c"}}},
+        {"a terminal on a wire's middle", {{across}, {}, {{"a", {4, 0}}, {"c", {10, 0}}}, {}},
+         false, {{"a", "c"}}},
+        {"one node number in two places",
+         {{leftHalf, {{20, 0}, {30, 0}}}, {}, {{"a", {0, 0}}, {"d", {30, 0}}},
+          {{"1", {5, 0}}, {"1", {20, 0}}}},
+         false, {{"a", "d"}}},
+        {"two node numbers",
+         {{leftHalf, {{20, 0}, {30, 0}}}, {}, {{"a", {0, 0}}, {"d", {30, 0}}},
+          {{"1", {5, 0}}, {"2", {20, 0}}}},
+         false, {{"a"}, {"d"}}},
+    };
+    for (const ReadBackCase& c : cases) {
+        ReadBackRules rules;
+        rules.straightLinesCross = c.straightLinesCross;
+        EXPECT_EQ(testkit::readNets(c.wiring, rules), c.nets) << c.name;
+    }
+    std::vector<std::string> problems;
+    testkit::readNets({{down}, {}, {{"b", {5, 5}}}, {}}, {}, &problems);
+    EXPECT_THAT(problems, ElementsAre("loose wire end at (5,-5)"));
+}
+
+class DrawnLeaf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testkit::prepareCleanBench();
+        canvas_ = std::make_shared<RecordingCanvas>("电路图画板", 400, 300);
+        gDiagramCanvas = canvas_;
+    }
+    void TearDown() override {
+        gDiagramCanvas = nullptr;
+        gRheostatConnections.clear();
+    }
+    std::vector<std::string> terminals() const {
+        std::vector<std::string> found;
+        for (const auto& t : testkit::wiringOf(*canvas_).terminals) {
+            found.push_back(t.name + " " + testkit::describe(t.at));
+        }
+        return found;
+    }
+    Nets nets() const { return testkit::readNets(testkit::wiringOf(*canvas_), {}); }
+
+    std::shared_ptr<RecordingCanvas> canvas_;
+    std::vector<std::string> nodes_;
+};
+
+TEST_F(DrawnLeaf, NamesTheTerminalAtEachEndOfItsSymbol) {
+    drawDiagramElement("电灯1∨", nodes_, {}, 30, 30, 96.0f, 48.0f);
+    EXPECT_THAT(terminals(), ElementsAre("电灯1∨ (63,54)", "电灯1∧ (93,54)"));
+    EXPECT_EQ(nets(), (Nets{{"电灯1∧"}, {"电灯1∨"}}));
+}
+
+TEST_F(DrawnLeaf, NamesTheSliderAndTheEndsByTheSide) {
+    gRheostatConnections = {{"变阻器1", 0}};
+    drawDiagramElement("变阻器1○", nodes_, {}, 30, 30, 96.0f, 48.0f, 0, 1, "右");
+    EXPECT_THAT(terminals(),
+                ElementsAre("变阻器1● (63,54)", "变阻器1○ (93,54)", "变阻器1◎ (78,64)"));
+    EXPECT_EQ(nets(), (Nets{{"变阻器1○"}, {"变阻器1◎"}, {"变阻器1●"}}));
+
+    canvas_->forget();
+    drawDiagramElement("变阻器1○", nodes_, {}, 30, 30, 96.0f, 48.0f, 0, 0, "左");
+    EXPECT_THAT(terminals(),
+                ElementsAre("变阻器1○ (63,54)", "变阻器1● (93,54)", "变阻器1◎ (78,44)"));
+
+    // Without a side the ends cannot be told apart.
+    canvas_->forget();
+    drawDiagramElement("变阻器1○", nodes_, {}, 30, 30, 96.0f, 48.0f);
+    EXPECT_THAT(terminals(),
+                ElementsAre("变阻器1? (63,54)", "变阻器1? (93,54)", "变阻器1◎ (78,44)"));
+}
+
+TEST_F(DrawnLeaf, LeavesTheLinesOfItsSymbolOutOfTheWiring) {
+    // All three posts together: the symbol draws a line over both ends.
+    gRheostatConnections = {{"变阻器1", 1}};
+    drawDiagramElement("变阻器1∧", nodes_, {}, 30, 30, 96.0f, 48.0f);
+    EXPECT_EQ(nets(), (Nets{{"变阻器1∧"}, {"变阻器1∨"}}));
+    EXPECT_THAT(testkit::wiringOf(*canvas_).wires, ::testing::SizeIs(2));
+}
+
+TEST_F(DrawnLeaf, PutsItsNodeNumbersAtItsTerminals) {
+    nodes_ = {"电灯1∨|", "电灯1∧|"};
+    drawDiagramElement("电灯1∨", nodes_, {}, 30, 30, 96.0f, 48.0f);
+    std::vector<std::string> numbers;
+    for (const auto& n : testkit::wiringOf(*canvas_).numbers) {
+        numbers.push_back(n.name + " " + testkit::describe(n.at));
+    }
+    EXPECT_THAT(numbers, ElementsAre("1 (63,54)", "2 (93,54)"));
+}
+
+// Loads a bench, draws it and reports how the drawing's nets differ from its
+// wiring; a refused bench reports nothing and counts as refused.
+class DrawnBenches : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testkit::prepareCleanBench();
+        setWindowFactory({});
+    }
+    void TearDown() override { destroyAllWindows(); }
+};
+
+TEST_F(DrawnBenches, EveryDrawnFixtureJoinsWhatItsWiresJoin) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(QUENDRAL_FIXTURES_DIR)) {
+        if (entry.path().extension() == ".bench") files.push_back(entry.path().filename());
+    }
+    std::sort(files.begin(), files.end());
+    int drawn = 0;
+    for (const std::string& file : files) {
+        testkit::loadFixture(file);
+        const testkit::DrawnWiringCheck check = testkit::checkDrawnWiring();
+        if (check.refused) continue;
+        ++drawn;
+        for (const std::string& difference : check.differences) {
+            ADD_FAILURE() << file << ": " << difference;
+        }
+    }
+    EXPECT_GE(drawn, 20);
+}
+
+TEST_F(DrawnBenches, RandomBenchesWithRheostatsJoinWhatTheirWiresJoin) {
+    const testkit::RandomWiringSummary summary = testkit::checkRandomBenches(1, 300);
+    EXPECT_EQ(summary.benches, 300);
+    EXPECT_EQ(summary.drawn + summary.refused, 300);
+    for (const std::string& mismatch : summary.mismatches) ADD_FAILURE() << mismatch;
+    // Enough of them are drawn through the rheostat kinds that the passes
+    // make today.
+    EXPECT_GE(summary.drawn, 60);
+    EXPECT_GE(summary.kindsDrawn.size(), 8u);
+}
+
+TEST(RandomBenches, AreTheSameForTheSameSeedAndWireRheostatsToEachOther) {
+    EXPECT_EQ(testkit::randomRheostatBench(7), testkit::randomRheostatBench(7));
+    EXPECT_NE(testkit::randomRheostatBench(7), testkit::randomRheostatBench(8));
+    int rheostatToRheostat = 0;
+    int sliders = 0;
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+        const std::string bench = testkit::randomRheostatBench(seed);
+        bool direct = false;
+        std::istringstream lines(bench);
+        std::string verb, a, b;
+        while (lines >> verb) {
+            if (verb != "wire") {
+                std::getline(lines, a);
+                continue;
+            }
+            lines >> a >> b;
+            // A rheostat post is its name, "左" or "右", and a mark.
+            const auto owner = [](const std::string& post) {
+                const std::size_t side = std::min(post.find("左"), post.find("右"));
+                return post.substr(0, side);
+            };
+            direct = direct || (a.rfind("变阻器", 0) == 0 && b.rfind("变阻器", 0) == 0 &&
+                                owner(a) != owner(b));
+        }
+        rheostatToRheostat += direct ? 1 : 0;
+        sliders += bench.find("左∨") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(rheostatToRheostat, 50);
+    EXPECT_GE(sliders, 80);
+}
+
+std::string runProbe(const std::string& arguments) {
+    const std::string command =
+        std::string(std::getenv("QUENDRAL_PROBE")) + " " + arguments + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string output;
+    std::array<char, 512> buffer{};
+    std::size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
+        output.append(buffer.data(), read);
+    }
+    return output;
+}
+
+TEST(ProbeNetlist, PrintsTheNetsOfTheDrawingAfterTheRun) {
+    if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "run through CTest";
+    const std::string fixture = std::string(QUENDRAL_FIXTURES_DIR) + "/diagram-free.bench";
+    const std::string plain = runProbe("diagram " + fixture);
+    const std::string withNets = runProbe("diagram " + fixture + " --netlist");
+    ASSERT_EQ(withNets.compare(0, plain.size(), plain), 0) << withNets;
+    // The free circuits join the nodes they hang from: lamp 2 the source's
+    // "∧" terminal, the two resistors lamp 1's other end.
+    EXPECT_EQ(withNets.substr(plain.size()),
+              "net 电源1∧ 电灯1∧ 电灯2∧ 电灯3∧ 电灯3∨\n"
+              "net 电源1∨ 电灯1∨ 电阻1∧ 电阻2∧\n"
+              "net 电灯2∨\n"
+              "net 电阻1∨\n"
+              "net 电阻2∨\n");
+}
+
+}  // namespace
+}  // namespace quendral
