@@ -222,6 +222,13 @@ void prepareTemplateContext(TemplateContext& context, const VirtualComponent& re
     context.pairHalves = splitItems(record.tag, "+");
 }
 
+int drawnKindNumber(std::string_view description) {
+    for (std::size_t number = 0; number < kDiagramKinds.size(); ++number) {
+        if (holds(description, kDiagramKinds[number])) return static_cast<int>(number);
+    }
+    return -1;
+}
+
 std::string toggleSide(const std::string& side) {
     if (side == "左") return "右";
     if (side == "右") return "左";
@@ -251,17 +258,15 @@ void drawDiagramElement(const std::string& elem, std::vector<std::string>& nodes
 
     // A composite: the first kind in the drawer's order that its description
     // holds picks the template; nothing is drawn when that template is missing.
-    for (std::size_t number = 0; number < kDiagramKinds.size(); ++number) {
-        const std::string_view kind = kDiagramKinds[number];
-        if (!holds(record->description, kind)) continue;
-        const TemplateFunction function = findTemplate(kind);
-        if (function == nullptr) return;
-        TemplateContext context(elem, nodesToNumber, virtualComponents, canvas);
-        prepareTemplateContext(context, *record, kind, static_cast<int>(number), x, y, w, h,
-                               labelStyle, sliderDown, side);
-        function(context);
-        return;
-    }
+    const int number = drawnKindNumber(record->description);
+    if (number < 0) return;
+    const std::string_view kind = kDiagramKinds[static_cast<std::size_t>(number)];
+    const TemplateFunction function = findTemplate(kind);
+    if (function == nullptr) return;
+    TemplateContext context(elem, nodesToNumber, virtualComponents, canvas);
+    prepareTemplateContext(context, *record, kind, number, x, y, w, h, labelStyle, sliderDown,
+                           side);
+    function(context);
 }
 
 }  // namespace quendral

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "circuit_text/records.h"
@@ -56,6 +57,11 @@ void drawDiagramElement(const std::string& elem, std::vector<std::string>& nodes
 // Leaves pen and text colour black, the font "Arial" (9, or 10 after a meter
 // letter) and pen width 0 (3 after a power source, 2 after four cells).
 void drawComponentSymbol(const std::string& elem, int32_t cx, int32_t cy, int32_t sliderDown);
+
+// The number of the template that draws a composite of this description:
+// the first kind in the drawer's order that the description holds; -1 when
+// it holds none.
+int drawnKindNumber(std::string_view description);
 
 // "右" for "左", "左" for "右", the empty text for anything else.
 std::string toggleSide(const std::string& side);

@@ -99,15 +99,9 @@ inline TemplateDrawing drawWithTemplate(const VirtualComponentList& records,
         ADD_FAILURE() << "no record " << owner;
         return drawing;
     }
-    std::string kind;
-    int number = -1;
-    for (std::size_t k = 0; k < kDiagramKinds.size(); ++k) {
-        if (holds(record->description, kDiagramKinds[k])) {
-            kind = std::string(kDiagramKinds[k]);
-            number = static_cast<int>(k);
-            break;
-        }
-    }
+    const int number = drawnKindNumber(record->description);
+    const std::string kind =
+        number < 0 ? std::string() : std::string(kDiagramKinds[static_cast<std::size_t>(number)]);
     const TemplateFunction function = findTemplate(kind);
     if (function == nullptr) {
         ADD_FAILURE() << "no template for " << record->description;

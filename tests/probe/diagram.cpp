@@ -11,13 +11,17 @@
 // rest, one a line: "net" and the net's terminal tokens, sorted bytewise,
 // the lines sorted bytewise too. A terminal that nothing joins is a net of
 // its own; a free circuit joins the node whose number it carries.
-// "quendral-probe wiringcheck N [SEED]" draws N random benches with two to four
-// rheostats (seeds SEED .. SEED + N - 1, SEED 1 when absent), compares the
-// nets of each drawing with the bench's wiring and prints a summary: the
-// benches drawn and refused, how many drew each kind, and every mismatch.
+// "quendral-probe wiringcheck N [SEED] [--save DIR]" draws N random benches
+// with two to four rheostats (seeds SEED .. SEED + N - 1, SEED 1 when absent),
+// compares the nets of each drawing with the bench's wiring and prints a
+// summary: "benches", "drawn", "refused" and "mismatches" with their counts,
+// "kind K B" for every kind drawn (B the benches that drew it), and
+// "mismatch seed S: ..." for every difference. --save writes every bench
+// with a difference to DIR as random-S.bench.
 // "quendral-probe pass selfloop|bundle" runs the diagram's own small passes.
 #include <QImage>
 #include <QString>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -41,14 +45,6 @@
 namespace quendral::probe {
 
 namespace {
-
-// Opens the diagram window on the loaded bench; refusals answer at once.
-void runDriver() {
-    setMessageBoxHandler([](const std::string&, const std::string&, int) { return kAnswerOk; });
-    destroyAllWindows();
-    gDiagramWindowOpen = 0;
-    onMainWindowDrawCircuitDiagramMenuSelect();
-}
 
 void printRun(std::ostream& out) {
     const DiagramRunRecord& run = lastDiagramRun();
@@ -98,7 +94,7 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (!loadBenchOrReport(file, err)) return kExitBadInput;
 
-    runDriver();
+    testkit::drawLoadedBench();
     printRun(out);
     if (calls) {
         if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
@@ -118,7 +114,7 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
         installQtPlatform();
         setSaveDialogHandler({});
         setOpenFileHandler({});
-        runDriver();
+        testkit::drawLoadedBench();
         auto* painted = dynamic_cast<ImageCanvas*>(gDiagramCanvas.get());
         if (!painted || !painted->image().save(QString::fromStdString(png), "PNG")) {
             err << png << ": could not save the picture\n";
@@ -129,22 +125,34 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitOk;
 }
 
-const ProbeCommandRegistrar diagramCommand("diagram", "diagram FILE [--png OUT] [--calls] [--netlist]",
+const ProbeCommandRegistrar diagramCommand("diagram",
+                                           "diagram FILE [--png OUT] [--calls] [--netlist]",
                                            runDiagram);
 
 int runWiringCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const char* usage = "usage: quendral-probe wiringcheck N [SEED]\n";
+    const char* usage = "usage: quendral-probe wiringcheck N [SEED] [--save DIR]\n";
+    std::vector<std::string> numbers;
+    std::string saveDir;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--save" && i + 1 < args.size()) {
+            saveDir = args[++i];
+        } else {
+            numbers.push_back(args[i]);
+        }
+    }
     long long count = 0;
     long long seed = 1;
     try {
-        if (args.empty() || args.size() > 2) throw std::invalid_argument("arguments");
+        if (numbers.empty() || numbers.size() > 2) throw std::invalid_argument("arguments");
         std::size_t used = 0;
-        count = std::stoll(args[0], &used);
-        if (used != args[0].size() || count < 0) throw std::invalid_argument(args[0]);
-        if (args.size() == 2) {
-            seed = std::stoll(args[1], &used);
-            if (used != args[1].size() || seed < 0 || seed > 0xFFFFFFFFLL) {
-                throw std::invalid_argument(args[1]);
+        count = std::stoll(numbers[0], &used);
+        if (used != numbers[0].size() || count < 0 || count > 100000000) {
+            throw std::invalid_argument(numbers[0]);
+        }
+        if (numbers.size() == 2) {
+            seed = std::stoll(numbers[1], &used);
+            if (used != numbers[1].size() || seed < 0 || seed > 0xFFFFFFFFLL) {
+                throw std::invalid_argument(numbers[1]);
             }
         }
     } catch (const std::exception&) {
@@ -161,10 +169,22 @@ int runWiringCheck(const std::vector<std::string>& args, std::ostream& out, std:
         out << "kind " << kind << ' ' << benches << '\n';
     }
     for (const std::string& mismatch : summary.mismatches) out << "mismatch " << mismatch << '\n';
+    for (const uint32_t mismatched : summary.mismatchedSeeds) {
+        if (saveDir.empty()) break;
+        const std::string path = saveDir + "/random-" + std::to_string(mismatched) + ".bench";
+        std::ofstream file(path);
+        file << "# quendral-probe wiringcheck 1 " << mismatched << '\n'
+             << testkit::randomRheostatBench(mismatched);
+        if (!file) {
+            err << path << ": could not write the bench\n";
+            return kExitBadInput;
+        }
+    }
     return kExitOk;
 }
 
-const ProbeCommandRegistrar wiringCheckCommand("wiringcheck", "wiringcheck N [SEED]",
+const ProbeCommandRegistrar wiringCheckCommand("wiringcheck",
+                                               "wiringcheck N [SEED] [--save DIR]",
                                                runWiringCheck);
 
 const PassRegistrar selfLoopPass("selfloop", [](NodeList& nodes, VirtualComponentList& list,

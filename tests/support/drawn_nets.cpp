@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -250,10 +251,9 @@ namespace {
 
 // The kind symbol by which the drawer draws a description, or "".
 std::string drawnKind(const std::string& description) {
-    for (std::string_view kind : kDiagramKinds) {
-        if (holds(description, kind)) return std::string(kind);
-    }
-    return {};
+    const int number = drawnKindNumber(description);
+    if (number < 0) return {};
+    return std::string(kDiagramKinds[static_cast<std::size_t>(number)]);
 }
 
 // "拟组件N (K)" for the composite that holds the owner of `token` as a
@@ -336,7 +336,10 @@ std::vector<std::string> wiringDifferences(const Nets& drawn, const NodeList& no
             differences.push_back("node " + describe(net) + ": " + describe(missing) +
                                   " not drawn, in " + holdersOf(net, records));
         }
-        if (found.size() > 1 || (found.size() == 1 && *found.begin() != net)) {
+        Net drawnPart;
+        std::set_difference(net.begin(), net.end(), missing.begin(), missing.end(),
+                            std::inserter(drawnPart, drawnPart.end()));
+        if (found.size() > 1 || (found.size() == 1 && *found.begin() != drawnPart)) {
             std::string drawnAs;
             Net involved = net;
             for (const Net& part : found) {
@@ -350,12 +353,16 @@ std::vector<std::string> wiringDifferences(const Nets& drawn, const NodeList& no
     return differences;
 }
 
-DrawnWiringCheck checkDrawnWiring() {
-    DrawnWiringCheck check;
+void drawLoadedBench() {
     setMessageBoxHandler([](const std::string&, const std::string&, int) { return kAnswerOk; });
     destroyAllWindows();
     gDiagramWindowOpen = 0;
     onMainWindowDrawCircuitDiagramMenuSelect();
+}
+
+DrawnWiringCheck checkDrawnWiring() {
+    DrawnWiringCheck check;
+    drawLoadedBench();
     const DiagramRunRecord& run = lastDiagramRun();
     if (!run.message.empty()) {
         check.refused = true;
@@ -384,59 +391,57 @@ DrawnWiringCheck checkDrawnWiring() {
 std::string randomRheostatBench(uint32_t seed) {
     std::mt19937 random(seed);
     // Portable draws: the standard distributions differ between libraries.
-    auto below = [&random](uint32_t n) { return static_cast<int>(random() % n); };
-    const int rheostats = 2 + below(3);
-    const int lamps = below(3);
-    const int resistors = below(2);
-    const int nodes = 3 + below(4);
+    auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    auto shuffle = [&below](auto& items) {
+        for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[below(i)]);
+    };
+    const std::size_t rheostats = 2 + below(3);
+    const std::size_t lamps = below(3);
+    const std::size_t resistors = below(2);
+    const std::size_t nodes = 3 + below(4);
 
     std::ostringstream bench;
     bench << "component 电源1 电源 emf=6 resistance=0.5\n";
-    // Every terminal goes to node 0 .. nodes - 1, or stays free (-1).
-    std::vector<std::vector<std::string>> members(static_cast<std::size_t>(nodes));
-    auto place = [&](const std::string& terminal, int freeChance) {
-        if (below(100) < freeChance) return;
-        members[static_cast<std::size_t>(below(static_cast<uint32_t>(nodes)))].push_back(
-            terminal);
-    };
+    // The terminals of each node; a terminal in no node stays free.
+    std::vector<std::vector<std::string>> members(nodes);
     members[0].push_back("电源1∧");
     members[1].push_back("电源1∨");
-    for (int k = 1; k <= rheostats; ++k) {
+    auto place = [&](const std::string& terminal, std::size_t freeChance) {
+        if (below(100) >= freeChance) members[below(nodes)].push_back(terminal);
+    };
+    for (std::size_t k = 1; k <= rheostats; ++k) {
         const std::string name = "变阻器" + std::to_string(k);
         bench << "component " << name << " 变阻器 resistance=20\n";
         // Mostly its three posts on three different nodes, so that the
         // rheostat stays a three-terminal part.
-        std::vector<int> order(static_cast<std::size_t>(nodes));
-        for (int n = 0; n < nodes; ++n) order[static_cast<std::size_t>(n)] = n;
-        for (std::size_t i = order.size(); i > 1; --i) {
-            std::swap(order[i - 1], order[static_cast<std::size_t>(below(static_cast<uint32_t>(i)))]);
-        }
+        std::vector<std::size_t> order(nodes);
+        for (std::size_t n = 0; n < nodes; ++n) order[n] = n;
+        shuffle(order);
         const bool apart = below(100) < 70;
-        int taken = 0;
+        std::size_t next = 0;
         for (const char* post : {"左∧", "左∨", "右∨"}) {
-            if (apart) {
-                if (below(100) >= 10) members[static_cast<std::size_t>(order[taken])].push_back(name + post);
-                ++taken;
-            } else {
+            if (!apart) {
                 place(name + post, 12);
+            } else if (below(100) >= 10) {
+                members[order[next++]].push_back(name + post);
+            } else {
+                ++next;
             }
         }
     }
-    for (int k = 1; k <= lamps; ++k) {
+    for (std::size_t k = 1; k <= lamps; ++k) {
         const std::string name = "电灯" + std::to_string(k);
         bench << "component " << name << " 电灯 resistance=10 ratedVoltage=2.5\n";
         for (const char* end : {"∧", "∨"}) place(name + end, 5);
     }
-    for (int k = 1; k <= resistors; ++k) {
+    for (std::size_t k = 1; k <= resistors; ++k) {
         const std::string name = "电阻" + std::to_string(k);
         bench << "component " << name << " 电阻 resistance=5\n";
         for (const char* end : {"∧", "∨"}) place(name + end, 5);
     }
     // Each node is a chain of wires through its terminals, in a shuffled order.
     for (auto& node : members) {
-        for (std::size_t i = node.size(); i > 1; --i) {
-            std::swap(node[i - 1], node[static_cast<std::size_t>(below(static_cast<uint32_t>(i)))]);
-        }
+        shuffle(node);
         for (std::size_t i = 1; i < node.size(); ++i) {
             bench << "wire " << node[i - 1] << ' ' << node[i] << '\n';
         }
@@ -452,6 +457,7 @@ RandomWiringSummary checkRandomBenches(uint32_t first, int count) {
         if (const auto error = loadBenchText(randomRheostatBench(seed))) {
             summary.mismatches.push_back("seed " + std::to_string(seed) +
                                          ": the bench does not load: " + error->message);
+            summary.mismatchedSeeds.push_back(seed);
             continue;
         }
         const DrawnWiringCheck check = checkDrawnWiring();
@@ -460,12 +466,12 @@ RandomWiringSummary checkRandomBenches(uint32_t first, int count) {
             continue;
         }
         ++summary.drawn;
-        for (const std::string& kind : std::set<std::string>(check.kinds.begin(), check.kinds.end())) {
-            ++summary.kindsDrawn[kind];
-        }
+        const std::set<std::string> kinds(check.kinds.begin(), check.kinds.end());
+        for (const std::string& kind : kinds) ++summary.kindsDrawn[kind];
         for (const std::string& difference : check.differences) {
             summary.mismatches.push_back("seed " + std::to_string(seed) + ": " + difference);
         }
+        if (!check.differences.empty()) summary.mismatchedSeeds.push_back(seed);
     }
     return summary;
 }

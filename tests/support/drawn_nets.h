@@ -84,6 +84,9 @@ std::vector<std::string> netLines(const Nets& nets);
 std::vector<std::string> wiringDifferences(const Nets& drawn, const NodeList& nodes,
                                            const VirtualComponentList& records);
 
+// Draws the loaded bench through "画出电路图" (refusals answered at once).
+void drawLoadedBench();
+
 // Draws the loaded bench through "画出电路图" on the headless diagram window
 // (refusals answered at once) and checks the drawing's nets against the
 // bench's own wiring, as the run prepared it.
@@ -108,6 +111,7 @@ struct RandomWiringSummary {
     int refused = 0;
     std::map<std::string, int> kindsDrawn;  // kind -> benches that drew it
     std::vector<std::string> mismatches;    // "seed S: difference"
+    std::vector<uint32_t> mismatchedSeeds;
 };
 RandomWiringSummary checkRandomBenches(uint32_t first, int count);
 

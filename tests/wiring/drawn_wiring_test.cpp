@@ -52,8 +52,8 @@ TEST(ReadBack, JoinsWhatTouchesAndNotWhatCrosses) {
          {{leftHalf, rightHalf, down}, {}, ends, {}}, false, {{"a", "b", "c"}}},
         {"a straight line of two wires across a third, read as crossing",
          {{leftHalf, rightHalf, down}, {}, ends, {}}, true, {{"a", "c"}, {"b"}}},
-        {"a straight line across a third with a dot", {{leftHalf, rightHalf, down}, {{5, 0}}, ends, {}},
-         true, {{"a", "b", "c"}}},
+        {"a straight line across a third with a dot",
+         {{leftHalf, rightHalf, down}, {{5, 0}}, ends, {}}, true, {{"a", "b", "c"}}},
         {"a bend on a wire's middle", {{leftHalf, {{5, 0}, {5, 5}}, down}, {}, ends, {}}, true,
          {{"a", "b"}, {"c"}}},
         {"a terminal on a wire's middle", {{across}, {}, {{"a", {4, 0}}, {"c", {10, 0}}}, {}},
@@ -75,6 +75,39 @@ TEST(ReadBack, JoinsWhatTouchesAndNotWhatCrosses) {
     std::vector<std::string> problems;
     testkit::readNets({{down}, {}, {{"b", {5, 5}}}, {}}, {}, &problems);
     EXPECT_THAT(problems, ElementsAre("loose wire end at (5,-5)"));
+}
+
+TEST(ReadBack, NamesTheNodeAndTheKindsOfEveryDifference) {
+    VirtualComponentList records(2);
+    records[0].name = "拟组件2";
+    records[0].description = "电灯1∧-电灯2∧";
+    records[1].name = "拟组件3";
+    records[1].description = "变阻器1○α电阻1∧";
+    const NodeList nodes = {"电源1∧|电灯1∧|变阻器1○|", "电灯2∨|电阻1∨|"};
+    struct Case {
+        Nets drawn;
+        std::vector<std::string> differences;
+    };
+    const Case cases[] = {
+        {{{"电源1∧", "电灯1∧", "变阻器1○"}, {"电灯2∨", "电阻1∨"}, {"电灯1∨"}}, {}},
+        {{{"电源1∧", "电灯1∧"}, {"变阻器1○"}, {"电灯2∨", "电阻1∨"}},
+         {"node {变阻器1○ 电源1∧ 电灯1∧} is drawn as {变阻器1○} {电源1∧ 电灯1∧}, in 拟组件2 (-), "
+          "拟组件3 (α)"}},
+        {{{"电源1∧", "电灯1∧", "变阻器1○", "电灯2∨", "电阻1∨"}},
+         {"node {变阻器1○ 电源1∧ 电灯1∧} is drawn as {变阻器1○ 电源1∧ 电灯1∧ 电灯2∨ 电阻1∨}, in "
+          "拟组件2 (-), 拟组件3 (α)",
+          "node {电灯2∨ 电阻1∨} is drawn as {变阻器1○ 电源1∧ 电灯1∧ 电灯2∨ 电阻1∨}, in 拟组件2 "
+          "(-), 拟组件3 (α)"}},
+        {{{"电源1∧", "电灯1∧", "变阻器1○"}, {"电灯2∨"}},
+         {"node {电灯2∨ 电阻1∨}: {电阻1∨} not drawn, in 拟组件2 (-), 拟组件3 (α)"}},
+        {{{"电源1∧", "电灯1∧", "变阻器1○", "电灯1∨"}, {"电灯2∨", "电阻1∨"}},
+         {"drawn net {变阻器1○ 电源1∧ 电灯1∧ 电灯1∨} joins terminals that no wire reaches, in "
+          "拟组件2 (-), 拟组件3 (α)"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(testkit::wiringDifferences(c.drawn, nodes, records), c.differences)
+            << testkit::netLines(c.drawn).front();
+    }
 }
 
 class DrawnLeaf : public ::testing::Test {
