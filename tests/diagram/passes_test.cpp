@@ -130,5 +130,28 @@ TEST(DiagramProbe, PrintsTheRunAndSavesThePicture) {
     std::remove(png.c_str());
 }
 
+TEST(DiagramProbe, PrintsTheNetsReadBackFromTheDrawing) {
+    if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "run through CTest";
+    const std::string plain = runProbe("diagram " + fixture("diagram-free.bench"));
+    const std::string withNets = runProbe("diagram " + fixture("diagram-free.bench") + " --netlist");
+    ASSERT_EQ(withNets.compare(0, plain.size(), plain), 0) << withNets;
+    // The free circuits join the nodes they hang from: lamp 2 the source's
+    // "∧" terminal, the two resistors lamp 1's other end.
+    EXPECT_EQ(withNets.substr(plain.size()),
+              "net 电源1∧ 电灯1∧ 电灯2∧ 电灯3∧ 电灯3∨\n"
+              "net 电源1∨ 电灯1∨ 电阻1∧ 电阻2∧\n"
+              "net 电灯2∨\n"
+              "net 电阻1∨\n"
+              "net 电阻2∨\n");
+    EXPECT_EQ(runProbe("diagram " + fixture("diagram-no-source.bench") + " --netlist"),
+              "message: 没有元件与电源相连，与电源相连的电路，程序才画出电路图。\n");
+
+    const std::string summary = runProbe("wiringcheck 20 1");
+    EXPECT_EQ(summary.rfind("benches 20\ndrawn ", 0), 0u) << summary;
+    EXPECT_NE(summary.find("\nmismatches 0\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\nkind * "), std::string::npos) << summary;
+    EXPECT_EQ(runProbe("wiringcheck twenty"), "");
+}
+
 }  // namespace
 }  // namespace quendral

@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -247,35 +244,6 @@ TEST(RandomBenches, AreTheSameForTheSameSeedAndWireRheostatsToEachOther) {
     }
     EXPECT_GE(rheostatToRheostat, 50);
     EXPECT_GE(sliders, 80);
-}
-
-std::string runProbe(const std::string& arguments) {
-    const std::string command =
-        std::string(std::getenv("QUENDRAL_PROBE")) + " " + arguments + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    std::array<char, 512> buffer{};
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
-        output.append(buffer.data(), read);
-    }
-    return output;
-}
-
-TEST(ProbeNetlist, PrintsTheNetsOfTheDrawingAfterTheRun) {
-    if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "run through CTest";
-    const std::string fixture = std::string(QUENDRAL_FIXTURES_DIR) + "/diagram-free.bench";
-    const std::string plain = runProbe("diagram " + fixture);
-    const std::string withNets = runProbe("diagram " + fixture + " --netlist");
-    ASSERT_EQ(withNets.compare(0, plain.size(), plain), 0) << withNets;
-    // The free circuits join the nodes they hang from: lamp 2 the source's
-    // "∧" terminal, the two resistors lamp 1's other end.
-    EXPECT_EQ(withNets.substr(plain.size()),
-              "net 电源1∧ 电灯1∧ 电灯2∧ 电灯3∧ 电灯3∨\n"
-              "net 电源1∨ 电灯1∨ 电阻1∧ 电阻2∧\n"
-              "net 电灯2∨\n"
-              "net 电阻1∨\n"
-              "net 电阻2∨\n");
 }
 
 }  // namespace
