@@ -126,7 +126,9 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
 }
 
 const ProbeCommandRegistrar diagramCommand("diagram",
-                                           "diagram FILE [--png OUT] [--calls] [--netlist]",
+                                           "diagram FILE [--png OUT] [--calls] [--netlist]"
+                                           "   (--netlist: \"net\" and its tokens, one net a "
+                                           "line, tokens and lines sorted bytewise)",
                                            runDiagram);
 
 int runWiringCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -184,7 +186,8 @@ int runWiringCheck(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 const ProbeCommandRegistrar wiringCheckCommand("wiringcheck",
-                                               "wiringcheck N [SEED] [--save DIR]",
+                                               "wiringcheck N [SEED] [--save DIR]   (N random "
+                                               "benches from SEED, 1 when absent)",
                                                runWiringCheck);
 
 const PassRegistrar selfLoopPass("selfloop", [](NodeList& nodes, VirtualComponentList& list,
