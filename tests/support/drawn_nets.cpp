@@ -398,6 +398,7 @@ std::string randomRheostatBench(uint32_t seed) {
     const std::size_t rheostats = 2 + below(3);
     const std::size_t lamps = below(3);
     const std::size_t resistors = below(2);
+    const std::size_t switches = below(2);
     const std::size_t nodes = 3 + below(4);
 
     std::ostringstream bench;
@@ -437,6 +438,11 @@ std::string randomRheostatBench(uint32_t seed) {
     for (std::size_t k = 1; k <= resistors; ++k) {
         const std::string name = "电阻" + std::to_string(k);
         bench << "component " << name << " 电阻 resistance=5\n";
+        for (const char* end : {"∧", "∨"}) place(name + end, 5);
+    }
+    for (std::size_t k = 1; k <= switches; ++k) {
+        const std::string name = "开关" + std::to_string(k);
+        bench << "component " << name << " 开关 state=1\n";
         for (const char* end : {"∧", "∨"}) place(name + end, 5);
     }
     // Each node is a chain of wires through its terminals, in a shuffled order.

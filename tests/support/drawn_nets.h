@@ -99,8 +99,8 @@ struct DrawnWiringCheck {
 };
 DrawnWiringCheck checkDrawnWiring();
 
-// A bench of a power source, two to four rheostats and a few lamps and
-// resistors, their terminals wired at random into a few nodes (the source's
+// A bench of a power source, two to four rheostats and a few lamps,
+// resistors and switches, their terminals wired at random into a few nodes (the source's
 // two terminals apart), as fixture text. The same seed gives the same bench.
 std::string randomRheostatBench(uint32_t seed);
 
