@@ -34,6 +34,31 @@ inline MeterPoint alongNeedle(double line, double radius, double pivotX = kNeedl
     return {pivotX + radius * std::sin(radians), pivotY - radius * std::cos(radians)};
 }
 
+// The two posts of a face: "∧" on the left, "∨" on the right.
+inline constexpr int kMeterPostAX = 22;
+inline constexpr int kMeterPostBX = 155;
+inline constexpr int kMeterPostY = 150;
+
+// The scales printed on a face. Every face has an outer arc of ticks; the
+// dual-range faces have a second arc inside it. The single-range faces divide
+// their sweep into 50 small divisions with a number every 10; the dual-range
+// faces and each half of the galvanometer's into 30, with a number every 10.
+// Numbers stand beyond the outer arc's long ticks and inside the inner arc.
+inline constexpr double kScaleOuterRadius = 86.0;
+inline constexpr double kScaleInnerRadius = 72.0;
+inline constexpr double kScaleMajorTick = 9.0;
+inline constexpr double kScaleOuterNumberRadius = kScaleOuterRadius + kScaleMajorTick + 7.0;
+inline constexpr double kScaleInnerNumberRadius = kScaleInnerRadius - kScaleMajorTick;
+inline constexpr int kSingleScaleDivisions = 50;
+inline constexpr int kSingleScaleNumbers = 5;  // intervals between printed numbers
+inline constexpr int kDualScaleDivisions = 30;
+inline constexpr int kDualScaleNumbers = 3;
+
+// The needle line at the fraction f of the single-ended sweep.
+inline double scaleLine(double fraction) {
+    return kNeedleRestLine + fraction * (kNeedleFullScaleLine - kNeedleRestLine);
+}
+
 // One needle line: offsets from the face's top left.
 struct NeedleLine {
     int16_t x1;
