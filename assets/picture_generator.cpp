@@ -524,7 +524,9 @@ QImage meterFace(const QString& symbol, const std::vector<Scale>& scales, bool c
     p.drawRoundedRect(QRectF(1, 1, 175, 163), 10, 10);
     // The dial behind glass.
     QPainterPath dial;
-    dial.addRoundedRect(QRectF(8, 8, 161, 128), 6, 6);
+    dial.addRoundedRect(QRectF(quendral::kDialLeft, quendral::kDialTop, quendral::kDialWidth,
+                               quendral::kDialHeight),
+                        6, 6);
     p.setPen(QPen(QColor(150, 150, 150), 1));
     p.setBrush(QColor(252, 250, 242));
     p.drawPath(dial);

@@ -104,9 +104,14 @@ void paintMeterFace(Canvas& canvas, const PictureHandle& face, const std::string
         canvas.setTextColour(kScaleInk);
         for (const ScaleNumber& number : numbers) {
             const MeterPoint at = alongNeedle(number.line, number.radius);
-            canvas.text(x + static_cast<int>(std::lround(at.x * zoom)) -
-                            textWidth(number.text) * zoom / 2,
-                        y + static_cast<int>(std::lround(at.y * zoom)) - 5 * zoom, number.text);
+            // Centred on its tick, but kept inside the dial at the scale's ends.
+            const int width = textWidth(number.text);
+            const int left =
+                std::max(std::min(static_cast<int>(std::lround(at.x)) - width / 2,
+                                  kDialLeft + kDialWidth - 2 - width),
+                         kDialLeft + 2);
+            canvas.text(x + left * zoom, y + static_cast<int>(std::lround(at.y * zoom)) - 5 * zoom,
+                        number.text);
         }
     }
     const int64_t wanted =

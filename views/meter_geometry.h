@@ -34,6 +34,12 @@ inline MeterPoint alongNeedle(double line, double radius, double pivotX = kNeedl
     return {pivotX + radius * std::sin(radians), pivotY - radius * std::cos(radians)};
 }
 
+// The dial behind the glass, where the scale is printed.
+inline constexpr int kDialLeft = 8;
+inline constexpr int kDialTop = 8;
+inline constexpr int kDialWidth = 161;
+inline constexpr int kDialHeight = 128;
+
 // The two posts of a face: "∧" on the left, "∨" on the right.
 inline constexpr int kMeterPostAX = 22;
 inline constexpr int kMeterPostBX = 155;
