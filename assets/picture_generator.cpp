@@ -575,9 +575,8 @@ QImage meterFace(const QString& symbol, const std::vector<Scale>& scales, bool c
 QString numberText(double value) { return QString::number(value, 'g', 3); }
 
 QPointF onMultimeterDial(double deflection, double radius) {
-    const double a = (-45.0 + 90.0 * deflection) * kPi / 180.0;
-    return {quendral::kMultimeterPivotX + radius * std::sin(a),
-            quendral::kMultimeterPivotY - radius * std::cos(a)};
+    const auto at = quendral::multimeterDialPoint(deflection, radius);
+    return {at.x, at.y};
 }
 
 QImage multimeter() {
@@ -592,7 +591,9 @@ QImage multimeter() {
     p.drawRoundedRect(QRectF(6, 6, 118, 168), 8, 8);
     // The dial window.
     QPainterPath window;
-    window.addRoundedRect(QRectF(11, 11, 108, 88), 5, 5);
+    window.addRoundedRect(QRectF(quendral::kMultimeterDialLeft, quendral::kMultimeterDialTop,
+                                 quendral::kMultimeterDialWidth, quendral::kMultimeterDialHeight),
+                          5, 5);
     p.setBrush(QColor(252, 250, 242));
     p.setPen(QPen(QColor(150, 150, 150), 1));
     p.drawPath(window);
@@ -608,14 +609,16 @@ QImage multimeter() {
     }
     centredText(p, onMultimeterDial(0.0, 71), "∞", font(8), QColor(30, 110, 40));
     centredText(p, QPointF(65, 30), "Ω", font(9, true), QColor(30, 110, 40));
-    // The linear scale for volts and milliamperes.
+    // The linear scale for volts and milliamperes; the bench prints the
+    // numbers of the selected range inside it.
     p.setPen(QPen(kInk, 1));
-    for (int i = 0; i <= 50; ++i) {
-        const double d = i / 50.0;
-        const double length = i % 10 == 0 ? 7 : i % 5 == 0 ? 5 : 3;
-        p.drawLine(onMultimeterDial(d, 50), onMultimeterDial(d, 50 + length));
-        if (i % 10 == 0) centredText(p, onMultimeterDial(d, 43), QString::number(i / 5), font(7),
-                                     kInk);
+    const int divisions = quendral::kMultimeterScaleDivisions;
+    const int perNumber = divisions / quendral::kMultimeterScaleNumbers;
+    for (int i = 0; i <= divisions; ++i) {
+        const double d = static_cast<double>(i) / divisions;
+        const double length = i % perNumber == 0 ? 7 : i % (perNumber / 2) == 0 ? 5 : 3;
+        p.drawLine(onMultimeterDial(d, quendral::kMultimeterScaleRadius),
+                   onMultimeterDial(d, quendral::kMultimeterScaleRadius + length));
     }
     centredText(p, QPointF(65, 78), "V  mA", font(8, true), kInk);
     p.setClipping(false);

@@ -19,11 +19,26 @@ constexpr int32_t kScaleInk = 0x221E1E;  // the ink of the face pictures' ticks
 constexpr const char* kScaleFont = "DejaVu Sans";
 constexpr int kScaleFontPoints = 7;      // 9 pixels
 
-// Rough advance of the scale font at 9 pixels, to centre a number on its tick.
-int textWidth(const std::string& text) {
+constexpr int kMultimeterFontPoints = 5;  // 7 pixels
+
+// Rough advance of a number in the scale font, to centre it on its tick:
+// two thirds of the pixel size a digit, a third for a point.
+int textWidth(const std::string& text, int pixels) {
     int width = 0;
-    for (char c : text) width += c == '.' ? 3 : c == '-' ? 4 : 6;
+    for (char c : text) width += c == '.' ? pixels / 3 : pixels * 2 / 3;
     return width;
+}
+
+// Prints `text` centred at `at` (face pixels, the face's top left at (x, y),
+// enlarged `zoom` times), pulled inside [left, right] horizontally.
+void printNumber(Canvas& canvas, int x, int y, MeterPoint at, const std::string& text, int zoom,
+                 int pixels, int left, int right) {
+    const int width = textWidth(text, pixels);
+    const int textLeft =
+        std::max(std::min(static_cast<int>(std::lround(at.x)) - width / 2, right - width), left);
+    canvas.text(x + textLeft * zoom,
+                y + static_cast<int>(std::lround(at.y * zoom)) - pixels * zoom / 2 - zoom,
+                text);
 }
 
 void addRow(std::vector<ScaleNumber>& numbers, double full, int count, double fromLine,
@@ -95,6 +110,33 @@ std::vector<ScaleNumber> scaleNumbers(const std::string& kind, const ComponentRe
     return numbers;
 }
 
+std::vector<std::string> multimeterScaleNumbers(int32_t selector) {
+    double full = multimeterScale(selector);
+    // Current positions read in milliamperes; positions without a linear
+    // scale of their own show the plain 0 to 10.
+    if (multimeterFunction(selector) == MultimeterFunction::Current) full *= 1000.0;
+    if (multimeterFunction(selector) == MultimeterFunction::Resistance || !(full > 0.0)) {
+        full = 10.0;
+    }
+    std::vector<std::string> numbers;
+    for (int i = 0; i <= kMultimeterScaleNumbers; ++i) {
+        numbers.push_back(scaleText(full * i / kMultimeterScaleNumbers));
+    }
+    return numbers;
+}
+
+void printMultimeterScale(Canvas& canvas, const ComponentRecord& multimeter, int x, int y) {
+    const std::vector<std::string> numbers = multimeterScaleNumbers(multimeter.state);
+    canvas.setFont(kScaleFont, kMultimeterFontPoints);
+    canvas.setTextColour(kScaleInk);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const double deflection = static_cast<double>(i) / kMultimeterScaleNumbers;
+        printNumber(canvas, x, y, multimeterDialPoint(deflection, kMultimeterNumberRadius),
+                    numbers[i], 1, 7, kMultimeterDialLeft + 2,
+                    kMultimeterDialLeft + kMultimeterDialWidth - 2);
+    }
+}
+
 void paintMeterFace(Canvas& canvas, const PictureHandle& face, const std::string& kind,
                     int32_t position, int x, int y, int zoom, const ComponentRecord* meter) {
     canvas.picture(face, x, y, kMeterFaceSize.width * zoom, kMeterFaceSize.height * zoom);
@@ -103,15 +145,9 @@ void paintMeterFace(Canvas& canvas, const PictureHandle& face, const std::string
         canvas.setFont(kScaleFont, kScaleFontPoints * zoom);
         canvas.setTextColour(kScaleInk);
         for (const ScaleNumber& number : numbers) {
-            const MeterPoint at = alongNeedle(number.line, number.radius);
             // Centred on its tick, but kept inside the dial at the scale's ends.
-            const int width = textWidth(number.text);
-            const int left =
-                std::max(std::min(static_cast<int>(std::lround(at.x)) - width / 2,
-                                  kDialLeft + kDialWidth - 2 - width),
-                         kDialLeft + 2);
-            canvas.text(x + left * zoom, y + static_cast<int>(std::lround(at.y * zoom)) - 5 * zoom,
-                        number.text);
+            printNumber(canvas, x, y, alongNeedle(number.line, number.radius), number.text, zoom,
+                        9, kDialLeft + 2, kDialLeft + kDialWidth - 2);
         }
     }
     const int64_t wanted =

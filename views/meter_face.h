@@ -34,6 +34,13 @@ std::string scaleText(double value);
 void paintMeterFace(Canvas& canvas, const PictureHandle& face, const std::string& kind,
                     int32_t position, int x, int y, int zoom, const ComponentRecord* meter);
 
+// The numbers of the multimeter's linear scale at a selector position, from
+// rest to full scale: the position's volts, or its milliamperes; 0 to 10
+// for the positions that have no linear scale of their own.
+std::vector<std::string> multimeterScaleNumbers(int32_t selector);
+// Prints them on the multimeter's face standing at (x, y).
+void printMultimeterScale(Canvas& canvas, const ComponentRecord& multimeter, int x, int y);
+
 // The picture slot of a meter kind's face; 0 for other kinds.
 int meterFaceSlot(const std::string& kind);
 

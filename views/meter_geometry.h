@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "views/picture_layout.h"
+
 namespace quendral {
 
 // The 63 needle lines of a 177 x 165 meter face. Line k points at
@@ -63,6 +65,15 @@ inline constexpr int kDualScaleNumbers = 3;
 // The needle line at the fraction f of the single-ended sweep.
 inline double scaleLine(double fraction) {
     return kNeedleRestLine + fraction * (kNeedleFullScaleLine - kNeedleRestLine);
+}
+
+// The point at `radius` from the multimeter's pivot in the direction its
+// needle takes at `deflection` (0 rest, 1 full scale), relative to the
+// multimeter's top left.
+inline MeterPoint multimeterDialPoint(double deflection, double radius) {
+    const double radians = (-45.0 + 90.0 * deflection) * 3.14159265358979323846 / 180.0;
+    return {kMultimeterPivotX + radius * std::sin(radians),
+            kMultimeterPivotY - radius * std::cos(radians)};
 }
 
 // One needle line: offsets from the face's top left.

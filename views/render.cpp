@@ -96,16 +96,15 @@ void drawMultimeterFace(Canvas& canvas, const ComponentRecord& meter) {
     canvas.setPenColour(kSelectorColour);
     canvas.line(cx, cy, cx + static_cast<int>(std::lround(r * std::sin(turn))),
                 cy - static_cast<int>(std::lround(r * std::cos(turn))));
-    // The needle sweeps 90 degrees, from 45 degrees left of the vertical.
-    const double swing = (-45.0 + 90.0 * multimeterDeflection(meter)) * 3.14159265358979323846 /
-                         180.0;
-    const int px = x + kMultimeterPivotX, py = y + kMultimeterPivotY;
+    printMultimeterScale(canvas, meter, x, y);
+    const double deflection = multimeterDeflection(meter);
+    const MeterPoint tail = multimeterDialPoint(deflection, 14);
+    const MeterPoint tip = multimeterDialPoint(deflection, kMultimeterNeedleLength);
+    canvas.setPenType(0);
     canvas.setPenWidth(2);
     canvas.setPenColour(kNeedleColour);
-    canvas.line(px + static_cast<int>(std::lround(14 * std::sin(swing))),
-                py - static_cast<int>(std::lround(14 * std::cos(swing))),
-                px + static_cast<int>(std::lround(kMultimeterNeedleLength * std::sin(swing))),
-                py - static_cast<int>(std::lround(kMultimeterNeedleLength * std::cos(swing))));
+    canvas.line(x + static_cast<int>(std::lround(tail.x)), y + static_cast<int>(std::lround(tail.y)),
+                x + static_cast<int>(std::lround(tip.x)), y + static_cast<int>(std::lround(tip.y)));
 }
 
 // A probe: its lead from the multimeter's socket, its handle and its tip.

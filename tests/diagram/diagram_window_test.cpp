@@ -182,26 +182,36 @@ TEST_F(DiagramWindow, QtWindowFitsTheLayoutInsideItsFrame) {
     onMainWindowDrawCircuitDiagramMenuSelect();
     WindowHandle window = circuitDiagramWindow();
     ASSERT_NE(window, nullptr);
+    const auto* qt = static_cast<QtWindow*>(window.get());
+    auto checkLayout = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const FrameMargins frame = window->frameMargins();
+        const int ww = window->width(), wh = window->height();
+        const QSize client = qt->widget()->size();
+        EXPECT_EQ(client, QSize(ww - frame.left - frame.right, wh - frame.top - frame.bottom));
+        EXPECT_EQ(window->clientWidth(), client.width());
+        EXPECT_EQ(window->clientHeight(), client.height());
+        const QRect canvas = qt->controlWidget(kDiagramCanvasName)->geometry();
+        EXPECT_EQ(canvas, QRect(4, 4, ww - 15, wh - 77 - gHeightCorrection));
+        EXPECT_EQ(canvas.size(), QSize(gDiagramCanvas->width(), gDiagramCanvas->height()));
+        const QRect exit = qt->controlWidget("退出按钮")->geometry();
+        EXPECT_EQ(exit.top(), canvas.bottom() + 1 + 8);
+        if (frame == kAssumedFrame) {
+            // The margins the layout was made for: 3 pixels right of the
+            // canvas, 11 below the buttons.
+            EXPECT_EQ(client.width() - (canvas.right() + 1), 3);
+            EXPECT_EQ(client.height() - (exit.bottom() + 1), 11);
+        }
+    };
+    checkLayout("drawn");
+    // Shown and framed by the window system: the outer size is kept.
+    const int ww = window->width(), wh = window->height();
     window->setVisible(true);
     QApplication::processEvents();
-    const auto* qt = static_cast<QtWindow*>(window.get());
-    const FrameMargins frame = window->frameMargins();
-    const int ww = window->width(), wh = window->height();
-    const QSize client = qt->widget()->size();
-    EXPECT_EQ(client, QSize(ww - frame.left - frame.right, wh - frame.top - frame.bottom));
-    EXPECT_EQ(window->clientWidth(), client.width());
-    EXPECT_EQ(window->clientHeight(), client.height());
-    const QRect canvas = qt->controlWidget(kDiagramCanvasName)->geometry();
-    EXPECT_EQ(canvas, QRect(4, 4, ww - 15, wh - 77 - gHeightCorrection));
-    EXPECT_EQ(canvas.size(), QSize(gDiagramCanvas->width(), gDiagramCanvas->height()));
-    const QRect exit = qt->controlWidget("退出按钮")->geometry();
-    EXPECT_EQ(exit.top(), canvas.bottom() + 1 + 8);
-    if (frame == kAssumedFrame) {
-        // The margins the layout was made for: 3 pixels right of the canvas,
-        // 11 below the buttons.
-        EXPECT_EQ(client.width() - (canvas.right() + 1), 3);
-        EXPECT_EQ(client.height() - (exit.bottom() + 1), 11);
-    }
+    EXPECT_EQ(window->width(), ww);
+    EXPECT_EQ(window->height(), wh);
+    EXPECT_EQ(qt->widget()->frameGeometry().size(), QSize(ww, wh));
+    checkLayout("shown");
 }
 
 TEST_F(DiagramWindow, RestoringAfterMinimisingShowsTheLastPicture) {

@@ -87,8 +87,9 @@ TEST_F(QtWindowTest, SizesCanvasesAndButtonsFollowTheEngine) {
     EXPECT_EQ(canvas->height(), 100);
     EXPECT_EQ(qt->widget()->windowTitle(), QString("电路图"));
     // The engine's size is the whole window's: the widget's client area is
-    // that less the frame (the assumed one while the platform reports none).
+    // that less the frame, the assumed one while the window is not framed.
     const FrameMargins frame = window->frameMargins();
+    EXPECT_EQ(frame, kAssumedFrame);
     EXPECT_EQ(qt->widget()->size(),
               QSize(215 - frame.left - frame.right, 177 - frame.top - frame.bottom));
     EXPECT_EQ(qt->widget()->pos(), QPoint(50, 50));
@@ -110,6 +111,7 @@ TEST_F(QtWindowTest, SizesCanvasesAndButtonsFollowTheEngine) {
     const FrameMargins shown = window->frameMargins();
     EXPECT_EQ(qt->widget()->size(),
               QSize(215 - shown.left - shown.right, 177 - shown.top - shown.bottom));
+    EXPECT_EQ(qt->widget()->frameGeometry(), QRect(50, 50, 215, 177));
     canvas->resize(120, 60);           // the widget follows its canvas
     EXPECT_EQ(canvasWidget->size(), QSize(120, 60));
 }

@@ -9,6 +9,7 @@
 #include "platform/recording_canvas.h"
 #include "tests/support/testkit.h"
 #include "views/bench_events.h"
+#include "views/meter_face.h"
 #include "views/meter_geometry.h"
 #include "views/meter_readings.h"
 #include "views/render.h"
@@ -175,6 +176,42 @@ TEST(Render, FacesPrintTheirOwnScale) {
     }
 }
 
+// The multimeter's linear scale follows the selector: volts, milliamperes,
+// or 0 to 10 where the position has no linear scale; the needle points at
+// the number its reading names.
+TEST(Render, MultimeterScaleFollowsTheSelector) {
+    struct Case {
+        int selector;
+        std::vector<std::string> numbers;
+    } cases[] = {
+        {15, {"0", "2", "4", "6", "8", "10"}},
+        {16, {"0", "0.5", "1", "1.5", "2", "2.5"}},
+        {12, {"0", "100", "200", "300", "400", "500"}},
+        {17, {"0", "100", "200", "300", "400", "500"}},
+        {20, {"0", "0.2", "0.4", "0.6", "0.8", "1"}},
+        {8, {"0", "50", "100", "150", "200", "250"}},
+        {4, {"0", "2", "4", "6", "8", "10"}},
+        {1, {"0", "2", "4", "6", "8", "10"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(multimeterScaleNumbers(c.selector), c.numbers) << c.selector;
+    }
+
+    loadBench("component 多用表1 多用表 x=30 y=40 state=16 voltage=1.5 inCircuit=1\n");
+    renderExperiment(0);
+    const double pivotX = 30 + kMultimeterPivotX, pivotY = 40 + kMultimeterPivotY;
+    auto angle = [&](double x, double y) { return std::atan2(x - pivotX, pivotY - y); };
+    const auto texts = recorded(gComponentCanvas).callsNamed("text");
+    ASSERT_EQ(texts.size(), 6u);
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(texts[3].c_str(), "text %d %d 1.5", &x, &y), 2);
+    const auto lines = recorded(gComponentCanvas).callsNamed("line");
+    ASSERT_GE(lines.size(), 2u);  // the selector's pointer, then the needle
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(lines[1].c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+    EXPECT_NEAR(angle(x + 7.0, y + 4.0), angle(x2, y2), 0.06);
+}
+
 // The galvanometer's needle leans towards the post the current flows in at:
 // "∧" is the left post, "∨" the right one.
 TEST(Render, GalvanometerLeansTowardsTheInflowPost) {
@@ -263,12 +300,15 @@ TEST(Render, PicturesByKindAndState) {
                             "picture picture31 100 22 20 34", "picture picture15 30 40 110 90",
                             "picture picture30 50 60 130 180"}));
     const auto texts = recorded(gComponentCanvas).callsNamed("text");
-    ASSERT_EQ(texts.size(), 6u);
+    // The multimeter's scale (0 to 10 with the selector off), then the labels.
+    ASSERT_EQ(texts.size(), 12u);
+    EXPECT_EQ(texts[0].substr(texts[0].rfind(' ')), " 0");
+    EXPECT_EQ(texts[5].substr(texts[5].rfind(' ')), " 10");
     // A label goes above its picture, or below it where the bench's top edge
     // leaves no room.
-    EXPECT_EQ(texts[2], "text 5 88 开关1");
-    EXPECT_EQ(texts[3], "text 10 5 变阻器1");
-    EXPECT_EQ(texts[5], "text 50 45 多用表1");
+    EXPECT_EQ(texts[8], "text 5 88 开关1");
+    EXPECT_EQ(texts[9], "text 10 5 变阻器1");
+    EXPECT_EQ(texts[11], "text 50 45 多用表1");
     // Both probe tips are drawn where the record puts them.
     const auto lines = recorded(gComponentCanvas).callsNamed("line");
     auto endsAt = [&](int x, int y) {
