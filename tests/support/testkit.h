@@ -9,11 +9,16 @@
 // Unnamed fields are 0. Loading fills the globals as the shell would.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/state/bench_state.h"
+
+namespace quendral {
+class ImageCanvas;
+}
 
 namespace quendral::testkit {
 
@@ -37,6 +42,11 @@ std::string describeBench();
 // A number in its shortest exact form.
 std::string number(double value);
 std::string number(float value);
+
+// Paints the bench for real: installs the Qt picture decoder and the
+// embedded pictures, puts image canvases in place of the bench's three
+// canvases and loads the component pictures. Returns "显示画板".
+std::shared_ptr<ImageCanvas> paintWithEmbeddedPictures();
 
 // Clean bench state and default dialog answers, as every test starts with.
 void prepareCleanBench();

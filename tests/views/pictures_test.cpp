@@ -44,11 +44,7 @@ TEST_F(EmbeddedPictures, EverySlotDecodesAtItsDrawnSize) {
 
 TEST_F(EmbeddedPictures, SampleBenchRendersOntoTheDisplayCanvas) {
     testkit::loadFixture("views-sample.bench");
-    auto display = std::make_shared<ImageCanvas>("显示画板", kBenchWidth, kBenchHeight);
-    gDisplayCanvas = display;
-    gComponentCanvas = std::make_shared<ImageCanvas>("元件画板", kBenchWidth, kBenchHeight);
-    gWireCanvas = std::make_shared<ImageCanvas>("导线画板", kBenchWidth, kBenchHeight);
-    loadComponentPictures();
+    const auto display = testkit::paintWithEmbeddedPictures();
     recomputeCircuit();
     EXPECT_EQ(gHintBox.text().rfind(" 提示：电路畅通。 ", 0), 0u) << gHintBox.text();
     // The supply's red post, a wire crossing the white bench, the bench itself.
@@ -63,11 +59,7 @@ TEST_F(EmbeddedPictures, SampleBenchRendersOntoTheDisplayCanvas) {
 // leaves the probes' tips, handles and leads on top.
 TEST_F(EmbeddedPictures, ProbesStayOverATurningMotor) {
     testkit::loadFixture("views-sample.bench");
-    auto display = std::make_shared<ImageCanvas>("显示画板", kBenchWidth, kBenchHeight);
-    gDisplayCanvas = display;
-    gComponentCanvas = std::make_shared<ImageCanvas>("元件画板", kBenchWidth, kBenchHeight);
-    gWireCanvas = std::make_shared<ImageCanvas>("导线画板", kBenchWidth, kBenchHeight);
-    loadComponentPictures();
+    const auto display = testkit::paintWithEmbeddedPictures();
     recomputeCircuit();
     ASSERT_EQ(gMotorAnimations.size(), 1u);
     ASSERT_GT(gMotorAnimations[0].period, 0);
