@@ -58,7 +58,10 @@ void openMeterWindow(int32_t index) {
     if (!window) {
         window = createWindow(kWindowName);
         state().window = window;
-        window->setGeometry(600, 80, width, height);
+        // The window's size takes in its frame; the dial fills the client area.
+        const FrameMargins frame = window->frameMargins();
+        window->setGeometry(600, 80, width + frame.left + frame.right,
+                            height + frame.top + frame.bottom);
         window->addCanvas(kDialCanvas, 0, 0, width, height);
         window->onDestroy = onMeterWindowDestroy;
         window->load();
