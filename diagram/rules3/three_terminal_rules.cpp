@@ -200,7 +200,7 @@ void checkRule(const Rule& rule, int expectedNumber, int previousGroup) {
         bool replaced = false;
         for (const auto& group : rule.rewrites)
             for (const auto& pair : group)
-                replaced |= pair.from.variable == t && pair.from.opposite == 0;
+                replaced |= pair.from.kind == rules::TokenExpr::Kind::Variable && pair.from.variable == t;
         check(replaced, rule, "every terminal of m is rewritten");
     }
 }
@@ -224,6 +224,7 @@ const rules::Vocabulary& threeTerminalVocabulary() {
         {"m", "p○", "p◎", "p●", "x", "y"},
         {"holds", "R"},
         {1, 2},
+        {},
     };
     return vocabulary;
 }
