@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "diagram/pairs/third_tokens.h"
-#include "diagram/rules3/rule_language.h"
+#include "diagram/rules/rule_language.h"
 
 namespace quendral {
 

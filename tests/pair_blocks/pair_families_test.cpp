@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "diagram/pairs/pair_families.h"
-#include "diagram/rules3/rule_language.h"
+#include "diagram/rules/rule_language.h"
 
 namespace quendral {
 namespace {
