@@ -23,11 +23,11 @@ extern const char* const kPairFamilyTable;
 
 // Expands family rows into one row per block, in the same form and order
 // (each block keeps its family's COPIES). Throws rules::RuleTableError when
-// the blocks are not numbered from 258 to 561 without gaps, a row's tag or
-// its first and last members break the tag rule, a block does not rename
-// exactly one token to N∧ and one to N∨ (or, in a family with a three-terminal
-// result, exactly i○ i◎ i● to N○ N◎ N●), or a T or M name is not one of the
-// pair pass's table entries.
+// the blocks are not numbered from 258 to 561 without gaps, a family does not
+// have 2 or 4 blocks, a row's description does not start with an end of i and
+// stop with an end of j, its tag is not the one those ends give, or a token
+// other than i's becomes N○, N◎ or N●. The pair pass's loader checks the rest
+// of every block (names, renames, tags) when it parses the rows.
 std::string expandPairFamilies(std::string_view familyRows);
 
 }  // namespace quendral

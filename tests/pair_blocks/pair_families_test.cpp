@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "diagram/pairs/pair_families.h"
+#include "diagram/pairs/pair_patterns.h"
 #include "diagram/rules/rule_language.h"
 
 namespace quendral {
@@ -147,11 +148,16 @@ TEST(PairFamilies, MalformedFamilyTablesAreRefused) {
         {"no N∧", replaced("oe(nb(i○)) → N∧", R"(oe(nb(i○)) → "")")},
         {"T name", replaced("P(i●,j○)", R"(T(i●,i○) ≠ "")")},
         {"M name", replaced("M(oe(nb(i○)),j◎)", "M(j◎,oe(nb(i○)))")},
-        {"three-terminal renames", replaced("i◎ → N∨", "i◎ → N◎")},
+        {"a new three-terminal token in j's place", replaced("j◎ → \"\"", "j◎ → N◎")},
+        {"a three-terminal token for a two-terminal one", replaced("i◎ → N∨", "i◎ → N◎")},
+        {"an unknown flag", replaced("N(i◎,j●)", "Q(i◎,j●)")},
     };
-    for (const auto& [what, text] : cases)
-        EXPECT_THROW(expandPairFamilies(text), rules::RuleTableError) << what;
-    EXPECT_NO_THROW(expandPairFamilies(table));
+    // The pass loads the expanded rows after its explicit ones.
+    auto load = [](const std::string& familyRows) {
+        return loadPairPatterns(kPairPatternTable, expandPairFamilies(familyRows));
+    };
+    for (const auto& [what, text] : cases) EXPECT_THROW(load(text), rules::RuleTableError) << what;
+    EXPECT_EQ(load(table).size(), 561u);
 }
 
 }  // namespace
