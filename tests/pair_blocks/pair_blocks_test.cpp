@@ -287,7 +287,20 @@ TEST(PairBlocks, EveryBlockFiresOnTheCircuitOfItsOwnGuard) {
             const bool made2 = std::string_view(mark) == "∧" || std::string_view(mark) == "∨";
             EXPECT_EQ(occurrences(nodes, "拟组件4" + std::string(mark)), made2 != threeTerminal ? 1 : 0) << mark;
         }
-        EXPECT_EQ(nodes.size(), before.size());
+        ASSERT_EQ(nodes.size(), before.size());
+        // Each renamed token's node holds the new terminal in its place.
+        for (const std::string& call : splitText(block.cells[5], " | "))
+            for (const std::string& pair : splitText(call, ", ")) {
+                const auto sides = splitText(pair, " → ");
+                if (sides[1] == "\"\"") continue;
+                const std::string old = circuit.value(sides[0]);
+                const std::string renamed = "拟组件4" + sides[1].substr(1);
+                for (std::size_t k = 0; k < before.size(); ++k) {
+                    if (occurrences({before[k]}, old) == 1) {
+                        EXPECT_EQ(occurrences({nodes[k]}, renamed), 1) << pair;
+                    }
+                }
+            }
     }
 }
 
