@@ -318,6 +318,11 @@ public:
     }
 
     const std::set<std::string>& named() const { return named_; }
+    // The member wired alone to a terminal ("i○"), "" when there is none.
+    std::string memberAt(const std::string& terminal) const {
+        const auto found = memberOf_.find(terminal);
+        return found == memberOf_.end() ? std::string() : found->second.first;
+    }
 
 private:
     std::string token(const std::string& terminal) const {
@@ -430,6 +435,26 @@ private:
 
 const std::vector<std::string> kRealMembers = {"电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6"};
 
+// The size of each kind when every member is a real part.
+const std::map<std::string, std::pair<float, float>> kAllRealSizes = {
+    {"η", {3, 1.25f}},    {"θ", {2, 1.125f}},   {"ι", {2.5f, 2}},     {"κ", {2.75f, 2.125f}},
+    {"μ", {3, 1.125f}},   {"ν", {3.5f, 2}},     {"π", {3.75f, 2.125f}}, {"λ", {4, 2.125f}},
+    {"ο", {3.75f, 2.125f}}, {"ξ", {3.5f, 2}},   {"σ", {3.5f, 2}},     {"τ", {3.5f, 2}},
+    {"ρ", {4, 2.125f}},   {"υ", {3.75f, 2.125f}}, {"м", {2.5f, 2.125f}}, {"ㄊ", {2.5f, 1.25f}},
+    {"ё", {3.5f, 3}},     {"ь", {3.5f, 2.125f}}, {"ㄑ", {3.5f, 1.25f}}, {"ω", {2.75f, 2.25f}},
+    {"а", {2.5f, 2}},     {"б", {3.5f, 2}},     {"в", {2.5f, 2}},     {"г", {3.5f, 2}},
+    {"д", {3.5f, 2}},     {"е", {3.5f, 2}},     {"ж", {4.5f, 3}},     {"з", {4.5f, 3}},
+    {"и", {4.5f, 3}},     {"й", {5.5f, 3}},     {"к", {4.5f, 3}},     {"л", {5.5f, 3}},
+    {"н", {3.5f, 2.125f}}, {"о", {2.5f, 2.125f}}, {"п", {2.5f, 3}},    {"р", {3.5f, 2.125f}},
+    {"с", {3.5f, 2.125f}}, {"т", {3.5f, 3}},    {"у", {4.5f, 2.125f}}, {"ф", {2.5f, 3}},
+    {"х", {3.5f, 2.125f}}, {"ц", {3.5f, 3}},    {"ч", {3.5f, 3}},     {"ш", {4.5f, 2.125f}},
+    {"щ", {4.5f, 3}},     {"ъ", {3.5f, 3}},     {"ы", {4.5f, 3}},     {"э", {4.5f, 2.125f}},
+    {"ю", {3.5f, 2.125f}}, {"я", {3.5f, 3}},    {"ㄅ", {4.5f, 2.125f}}, {"ㄉ", {4.5f, 2.125f}},
+    {"ˇ", {4.5f, 3}},     {"ˋ", {5.5f, 2.125f}}, {"ㄓ", {3.5f, 3}},    {"ˊ", {4.5f, 2.125f}},
+    {"˙", {4.5f, 3}},     {"ㄚ", {4.5f, 3}},    {"ㄞ", {5.5f, 2.125f}}, {"ㄢ", {5.5f, 3}},
+    {"ㄦ", {4.5f, 3}},    {"ㄆ", {5.5f, 3}},
+};
+
 // Every pattern, on a circuit built from each alternative of its own guard,
 // is the first that fires; afterwards the new component's two tokens sit in
 // different nodes and none of the tokens the pattern named is left.
@@ -452,6 +477,10 @@ TEST(PairPass, EveryPatternFiresFirstOnItsOwnShape) {
             int count = 1;
             EXPECT_EQ(reducePartPairs(nodes, records, count), 1);
             EXPECT_EQ(records.back().tag, rule.tags[rule.tags.size() == 1 ? 0 : a]);
+            const auto size = kAllRealSizes.find(rule.kind);
+            ASSERT_NE(size, kAllRealSizes.end()) << rule.kind;
+            EXPECT_EQ(records.back().width, size->second.first);
+            EXPECT_EQ(records.back().height, size->second.second);
             int withA = -1;
             int withB = -1;
             for (std::size_t n = 0; n < nodes.size(); ++n) {
@@ -465,6 +494,46 @@ TEST(PairPass, EveryPatternFiresFirstOnItsOwnShape) {
             EXPECT_GE(withB, 0);
             EXPECT_NE(withA, withB);
         }
+    }
+}
+
+// On a pattern's own shape, with one member (the part wired alone to the
+// given terminal) a composite of the given size: the sizes nest.
+TEST(PairPass, SizesNestThroughACompositeMember) {
+    struct Case {
+        int pattern;
+        const char* terminal;
+        float w, h;
+        float width, height;
+    };
+    const Case cases[] = {
+        {60, "i○", 2.5f, 2, 5.25f, 3.125f}, {62, "i○", 2.5f, 2, 4.25f, 3.125f},
+        {80, "i◎", 2.5f, 2, 5, 4},          {82, "i◎", 2.5f, 2, 5, 3.125f},
+        {90, "i○", 2.5f, 2, 5, 2.25f},      {94, "i○", 2.5f, 2, 4.25f, 3.25f},
+        {104, "i○", 2.5f, 2, 4, 3},         {124, "j○", 3, 2, 5.5f, 4},
+        {138, "i○", 2.5f, 2.125f, 5, 3.25f}, {146, "j◎", 2.5f, 3, 4, 5},
+        {158, "j◎", 3.5f, 2.125f, 5, 4.125f}, {170, "i●", 2.5f, 2.125f, 4, 3.25f},
+        {174, "j◎", 3.5f, 2.125f, 6, 4.125f}, {182, "i●", 2.5f, 2.125f, 5, 3.25f},
+        {194, "j◎", 3.5f, 2.125f, 6, 4.125f}, {206, "i◎", 3.5f, 2.125f, 6, 4.125f},
+        {207, "i◎", 3.5f, 2.125f, 6, 4.125f}, {212, "j●", 3, 2, 6.5f, 3.125f},
+        {238, "j◎", 3, 2, 5.5f, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pattern " + std::to_string(c.pattern));
+        const Rule& rule = pairPatterns()[static_cast<std::size_t>(c.pattern - 1)];
+        ShapeBuilder builder("变阻器1", "变阻器2", kRealMembers);
+        auto built = builder.build(rule, 0);
+        ASSERT_TRUE(built.has_value());
+        const std::string member = builder.memberAt(c.terminal);
+        ASSERT_NE(member, "");
+        NodeList nodes;
+        for (const auto& node : *built) nodes.push_back(replaceAllIn(node, member, "拟组件2"));
+        VirtualComponentList records = recordsUpTo(1);
+        records.push_back({"拟组件2", "无", 0.0, c.w, c.h, "无"});
+        int count = 2;
+        ASSERT_EQ(reducePartPairs(nodes, records, count), 1);
+        EXPECT_EQ(records.back().width, c.width);
+        EXPECT_EQ(records.back().height, c.height);
     }
 }
 
