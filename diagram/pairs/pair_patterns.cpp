@@ -19,7 +19,6 @@ namespace {
 using rules::Rule;
 using rules::RuleContext;
 
-constexpr std::string_view kSource = "拟电源1";
 // Marks in the order of the shared-node flags: slider, ○ end, ● end.
 constexpr std::array<std::string_view, 3> kFlagMarks = {"◎", "○", "●"};
 // Marks in the order of the meet flags: ○ end, ● end, slider.
@@ -39,10 +38,6 @@ constexpr int kSharedFlags = 0;
 constexpr int kPairFlags = 9;
 constexpr int kMeetFlags = 18;
 constexpr int kFlagCount = 45;
-
-bool holdsThreeTerminalMark(std::string_view token) {
-    return holds(token, "◎") || holds(token, "○") || holds(token, "●");
-}
 
 // Index of terminal eX in LoneNeighbourTexts (i◎ i○ i● j◎ j○ j●).
 int neighbourIndex(int element, int flagMark) { return element * 3 + flagMark; }
@@ -115,7 +110,7 @@ void classifyPair(const NodeList& nodes, const std::string& i, const std::string
                 items = splitItems(node);
                 if (items.size() != 2) continue;
                 std::string candidate = otherOfPair(t, items);
-                if (terminalOwner(candidate) != kSource && !holdsThreeTerminalMark(candidate))
+                if (absorbableToken(candidate))
                     nb[static_cast<std::size_t>(neighbourIndex(e, m))] = std::move(candidate);
             }
         }
