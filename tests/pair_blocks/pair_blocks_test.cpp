@@ -254,7 +254,10 @@ int occurrences(const NodeList& nodes, const std::string& item) {
 }
 
 // For every block, the circuit its own guard describes makes that block fire
-// first: no earlier pattern and no earlier block takes it.
+// first: no earlier pattern and no earlier block takes it. No block needs an
+// exception here; the circuits that explicit patterns take first are the
+// degenerate ones (a node of exactly two where the guard only asks for a
+// shared node), see pair_examples_test.cpp.
 TEST(PairBlocks, EveryBlockFiresOnTheCircuitOfItsOwnGuard) {
     ASSERT_EQ(blocks().size(), 304u);
     for (const Block& block : blocks()) {
