@@ -35,6 +35,11 @@ std::optional<BenchLoadError> loadBenchFile(const std::string& path);
 // Loads a fixture from tests/fixtures by file name; fails the calling test on error.
 void loadFixture(const std::string& name);
 
+// Loads a fixture on fresh windows and chooses "画出电路图" as the main window
+// does, answering every message box with OK; returns the messages shown.
+// The run is then in lastDiagramRun() and the drawing on gDiagramCanvas.
+std::vector<std::string> drawFixtureDiagram(const std::string& name);
+
 // The bench as fixture text: every component with every field, then the
 // wires and half wires, then the settings that are not 0.
 std::string describeBench();
