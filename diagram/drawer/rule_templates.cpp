@@ -318,7 +318,8 @@ struct Template {
     std::vector<std::pair<int, Step>> mirrorWires;  // (index among forward wires, wire)
 };
 
-Child parseChild(Reader& r) {
+// TOKEN (X, Y, W, H)
+Child parseChildBox(Reader& r) {
     Child c;
     std::tie(c.part, c.reversed) = r.partToken();
     r.expect(" (");
@@ -330,11 +331,32 @@ Child parseChild(Reader& r) {
     r.expect(", ");
     c.h = r.sum();
     r.expect(")");
+    return c;
+}
+
+Child parseChild(Reader& r) {
+    Child c = parseChildBox(r);
     if (r.accept(" sliderDown=0")) c.sliderDownGiven = true;
     if (r.accept(" side=tag")) c.side = Side::Tag;
     else if (r.accept(" side=toggle(tag)")) c.side = Side::ToggledTag;
     if (!r.atEnd()) r.error("unexpected text");
     return c;
+}
+
+// "wire (X, Y)-(X, Y)-..." or "dot (X, Y)"; false when the text is neither.
+bool parseWireOrDot(Reader& r, bool& dot, std::vector<std::pair<Expr, Expr>>& points) {
+    if (r.accept("wire ")) {
+        dot = false;
+        points = r.points();
+        if (points.size() < 2) r.error("a wire has two points at least");
+    } else if (r.accept("dot ")) {
+        dot = true;
+        points = r.points();
+        if (points.size() != 1) r.error("a dot has one point");
+    } else {
+        return false;
+    }
+    return true;
 }
 
 Step parseStep(Reader& r) {
@@ -348,17 +370,9 @@ Step parseStep(Reader& r) {
         step.condition.limit = r.factor().value;
         r.expect(" : ");
     }
-    if (r.accept("wire ")) {
-        step.kind = Step::Kind::Wire;
-        step.points = r.points();
-        if (step.points.size() < 2) r.error("a wire has two points at least");
-    } else if (r.accept("dot ")) {
-        step.kind = Step::Kind::Dot;
-        step.points = r.points();
-        if (step.points.size() != 1) r.error("a dot has one point");
-    } else {
-        r.error("expected child, wire, dot or when");
-    }
+    bool dot = false;
+    if (!parseWireOrDot(r, dot, step.points)) r.error("expected child, wire, dot or when");
+    step.kind = dot ? Step::Kind::Dot : Step::Kind::Wire;
     if (!r.atEnd()) r.error("unexpected text");
     return step;
 }
@@ -377,6 +391,34 @@ void checkChildren(const Variant& variant, int parts, int line, bool backward) {
         if (count != 1) fail(line, "every part is drawn once");
 }
 
+// The next line of a table from `start` on (false at the end); `number`
+// counts the lines read.
+bool nextLine(std::string_view all, std::size_t& start, std::string_view& line, int& number) {
+    if (start >= all.size()) return false;
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    line = all.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    return true;
+}
+
+// "template NUMBER KIND PARTS" or "pair NUMBER KIND PARTS".
+void readHeader(std::string_view line, int lineNumber, int& number, std::string& kind, int& parts) {
+    const auto words = splitItems(line.substr(line.find(' ') + 1), " ");
+    if (words.size() != 3) fail(lineNumber, std::string(line.substr(0, line.find(' '))) + " NUMBER KIND PARTS");
+    number = std::atoi(words[0].c_str());
+    kind = words[1];
+    parts = std::atoi(words[2].c_str());
+}
+
+void checkMirrorOrder(const std::vector<int>& order, int parts, int line) {
+    std::vector<int> seen(static_cast<std::size_t>(parts), 0);
+    for (int k : order) ++seen[static_cast<std::size_t>(k)];
+    for (int count : seen)
+        if (count != 1) fail(line, "the mirror draws every part once");
+}
+
 std::vector<Template> parseTemplates(const char* text) {
     std::vector<Template> result;
     Template* current = nullptr;
@@ -386,36 +428,24 @@ std::vector<Template> parseTemplates(const char* text) {
         if (current == nullptr) return;
         checkChildren(current->forward, current->parts, blockLine, false);
         if (current->mirrored) {
-            std::vector<int> seen(static_cast<std::size_t>(current->parts), 0);
-            for (int k : current->mirrorOrder) ++seen[static_cast<std::size_t>(k)];
-            for (int count : seen)
-                if (count != 1) fail(blockLine, "the mirror draws every part once");
+            checkMirrorOrder(current->mirrorOrder, current->parts, blockLine);
         } else {
             checkChildren(current->backward, current->parts, blockLine, true);
         }
     };
-    std::string_view all(text);
     std::size_t start = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
-        std::string_view line = all.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
+    std::string_view line;
+    while (nextLine(text, start, line, lineNumber)) {
         if (line.empty() || line.front() == '#') continue;
         if (line.starts_with("template ")) {
             finish();
             result.emplace_back();
             current = &result.back();
             blockLine = lineNumber;
-            const auto words = splitItems(line.substr(9), " ");
-            if (words.size() != 3) fail(lineNumber, "template NUMBER KIND PARTS");
-            current->number = std::atoi(words[0].c_str());
-            current->kind = words[1];
-            current->parts = std::atoi(words[2].c_str());
+            readHeader(line, lineNumber, current->number, current->kind, current->parts);
             if (diagramKindNumber(current->kind) != current->number ||
                 current->number >= static_cast<int>(kFirstPairKind))
-                fail(lineNumber, "\"" + current->kind + "\" is not rule kind " + words[0]);
+                fail(lineNumber, "\"" + current->kind + "\" is not rule kind " + std::to_string(current->number));
             if (current->parts < 2 || current->parts > 9) fail(lineNumber, "bad number of parts");
             continue;
         }
@@ -469,11 +499,15 @@ const std::vector<Template>& templates() {
     return parsed;
 }
 
-const Template* templateOf(std::string_view kind) {
-    for (const Template& t : templates())
+// The template of a kind in a parsed table, null when it has none.
+template <typename T>
+const T* findKind(const std::vector<T>& table, std::string_view kind) {
+    for (const T& t : table)
         if (t.kind == kind) return &t;
     return nullptr;
 }
+
+const Template* templateOf(std::string_view kind) { return findKind(templates(), kind); }
 
 // ---- Drawing ---------------------------------------------------------------
 
@@ -704,16 +738,7 @@ PairStep parsePairStep(Reader& r, PairTemplate& t) {
         if (step.points.size() != 1) r.error("frame (YL, YR)");
     } else if (r.accept("child ")) {
         step.kind = PairStep::Kind::Child;
-        std::tie(step.child.part, step.child.reversed) = r.partToken();
-        r.expect(" (");
-        step.child.x = r.sum();
-        r.expect(", ");
-        step.child.y = r.sum();
-        r.expect(", ");
-        step.child.w = r.sum();
-        r.expect(", ");
-        step.child.h = r.sum();
-        r.expect(")");
+        step.child = parseChildBox(r);
         if (r.accept(" sliderDown=1")) step.sliderDown = 1;
         if (r.accept(" side=")) {
             step.toggled = r.accept("toggle(");
@@ -753,17 +778,9 @@ PairStep parsePairStep(Reader& r, PairTemplate& t) {
                 r.expect(" : ");
             }
         }
-        if (r.accept("wire ")) {
-            step.kind = PairStep::Kind::Wire;
-            step.points = r.points();
-            if (step.points.size() < 2) r.error("a wire has two points at least");
-        } else if (r.accept("dot ")) {
-            step.kind = PairStep::Kind::Dot;
-            step.points = r.points();
-            if (step.points.size() != 1) r.error("a dot has one point");
-        } else {
-            r.error("expected name, test, stubs, frame, child, wire or dot");
-        }
+        bool dot = false;
+        if (!parseWireOrDot(r, dot, step.points)) r.error("expected name, test, stubs, frame, child, wire or dot");
+        step.kind = dot ? PairStep::Kind::Dot : PairStep::Kind::Wire;
     }
     if (!r.atEnd()) r.error("unexpected text");
     return step;
@@ -797,38 +814,26 @@ std::vector<PairTemplate> parsePairTemplates(const char* text) {
         if (current == nullptr) return;
         checkPairChildren(current->forward, *current, blockLine);
         if (current->mirrored) {
-            std::vector<int> seen(static_cast<std::size_t>(current->parts), 0);
-            for (int k : current->mirrorOrder) ++seen[static_cast<std::size_t>(k)];
-            for (int count : seen)
-                if (count != 1) fail(blockLine, "the mirror draws every part once");
+            checkMirrorOrder(current->mirrorOrder, current->parts, blockLine);
             if (!current->backward.empty()) fail(blockLine, "\"∨\" is the mirror or given in full");
         } else {
             checkPairChildren(current->backward, *current, blockLine);
         }
         if (current->connections.empty()) fail(blockLine, "no connections");
     };
-    std::string_view all(text);
     std::size_t start = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
-        const std::string_view line = all.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
+    std::string_view line;
+    while (nextLine(text, start, line, lineNumber)) {
         if (line.empty() || line.front() == '#') continue;
         if (line.starts_with("pair ")) {
             finish();
             result.emplace_back();
             current = &result.back();
             blockLine = lineNumber;
-            const auto words = splitItems(line.substr(5), " ");
-            if (words.size() != 3) fail(lineNumber, "pair NUMBER KIND PARTS");
-            current->number = std::atoi(words[0].c_str());
-            current->kind = words[1];
-            current->parts = std::atoi(words[2].c_str());
+            readHeader(line, lineNumber, current->number, current->kind, current->parts);
             if (diagramKindNumber(current->kind) != current->number ||
                 current->number < static_cast<int>(kFirstPairKind))
-                fail(lineNumber, "\"" + current->kind + "\" is not pair kind " + words[0]);
+                fail(lineNumber, "\"" + current->kind + "\" is not pair kind " + std::to_string(current->number));
             if (current->parts < 3 || current->parts > 9) fail(lineNumber, "bad number of parts");
             continue;
         }
@@ -877,11 +882,7 @@ const std::vector<PairTemplate>& pairTemplates() {
     return parsed;
 }
 
-const PairTemplate* pairTemplateOf(std::string_view kind) {
-    for (const PairTemplate& t : pairTemplates())
-        if (t.kind == kind) return &t;
-    return nullptr;
-}
+const PairTemplate* pairTemplateOf(std::string_view kind) { return findKind(pairTemplates(), kind); }
 
 void drawPairStubs(const TemplateContext& c, const Values& v) {
     c.wire(v.x, v.m, v.x + v.uw / 4.0, v.m);
@@ -1005,6 +1006,16 @@ void drawPairTemplate(TemplateContext& c) {
     c.mirrored = false;
 }
 
+// The values of a box worked out from grid sizes alone.
+Values gridValues(const std::vector<float>& widths, const std::vector<float>& heights) {
+    Values v{0, 0, 0, 0, 0, 0, 0, {}, {}, {}, {}};
+    v.pw.assign(widths.size(), 0.0);
+    v.ph.assign(heights.size(), 0.0);
+    v.W.assign(widths.begin(), widths.end());
+    v.H.assign(heights.begin(), heights.end());
+    return v;
+}
+
 const bool kPairBlockTemplatesRegistered = [] {
     try {
         for (const PairTemplate& t : pairTemplates()) registerTemplate(t.kind, drawPairTemplate);
@@ -1038,11 +1049,7 @@ bool pairTemplateBox(std::string_view kind, const std::vector<float>& widths,
     if (t == nullptr || widths.size() < static_cast<std::size_t>(t->parts) ||
         heights.size() < static_cast<std::size_t>(t->parts))
         return false;
-    Values v{0, 0, 0, 0, 0, 0, 0, {}, {}, {}, {}};
-    v.pw.assign(widths.size(), 0.0);
-    v.ph.assign(heights.size(), 0.0);
-    v.W.assign(widths.begin(), widths.end());
-    v.H.assign(heights.begin(), heights.end());
+    Values v = gridValues(widths, heights);
     v.names.assign(t->names.size(), 0.0);
     for (const auto& [index, value] : t->values)
         v.names[static_cast<std::size_t>(index)] = evaluate(value, v);
@@ -1056,14 +1063,10 @@ bool ruleTemplateBox(std::string_view kind, const std::vector<float>& widths,
     (void)kRuleTemplatesRegistered;
     const Template* t = templateOf(kind);
     if (t == nullptr) return pairTemplateBox(kind, widths, heights, width, height);
-    if ( widths.size() < static_cast<std::size_t>(t->parts) ||
+    if (widths.size() < static_cast<std::size_t>(t->parts) ||
         heights.size() < static_cast<std::size_t>(t->parts))
         return false;
-    Values v{0, 0, 0, 0, 0, 0, 0, {}, {}, {}, {}};
-    v.pw.assign(widths.size(), 0.0);
-    v.ph.assign(heights.size(), 0.0);
-    v.W.assign(widths.begin(), widths.end());
-    v.H.assign(heights.begin(), heights.end());
+    const Values v = gridValues(widths, heights);
     width = static_cast<float>(evaluate(t->boxWidth, v));
     height = static_cast<float>(evaluate(t->boxHeight, v));
     return true;
