@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Reads the layouts of the pair-block kinds (template numbers 78 to 157)
 from the Markdown layout notes given as the first argument and prints them
 as rows of the template table (see diagram/drawer/rule_templates.h).
