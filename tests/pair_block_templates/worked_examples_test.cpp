@@ -95,10 +95,15 @@ TEST(PairBlockExamples, ThreeRowsChooseTheirBusesByTheMiddleRowsLevel) {
     expectWires(d, {"54 54 54 126", "246 174 246 102"});
     EXPECT_EQ(dotsOf(d), (std::set<std::string>{"(54,102)", "(246,126)"}));
 
-    // ㄈ with every size 1: the level test holds at equality; both dots at m.
-    d = drawPair(makePairComposite("ㄈ", ones(6), ones(6), "左+右", false), "∧");
-    expectWires(d, {"54 54 54 102"});
-    for (const Point& p : d.dots) EXPECT_EQ(p.y, 102);
+    // With every size 1 the level test holds at equality: the left bus ends
+    // at the middle row's level, the right bus at m, both dots at m.
+    for (const auto& [kind, n] : {std::pair{"ㄤ", 5}, {"ㄈ", 6}, {"ㄏ", 7}}) {
+        SCOPED_TRACE(kind);
+        d = drawPair(makePairComposite(kind, ones(n), ones(n), "左+右", false), "∧");
+        expectWires(d, {"54 54 54 102"});
+        EXPECT_EQ(d.dots.size(), 2u);
+        for (const Point& p : d.dots) EXPECT_EQ(p.y, 102);
+    }
 }
 
 TEST(PairBlockExamples, MirroredRowsNarrowerThanTheirColumns) {
@@ -118,6 +123,15 @@ TEST(PairBlockExamples, MirroredRowsNarrowerThanTheirColumns) {
     expectWires(d, {"438 102 534 102", "534 54 534 102", "54 150 54 102", "246 150 294 150",
                     "294 150 294 126", "102 78 102 54", "102 54 246 54"});
     EXPECT_EQ(dotsOf(d), (std::set<std::string>{"(534,102)", "(54,102)"}));
+
+    // ㄤ with W2 = 3, mark "∨": the row P4, P1 reversed is 192 wide in a
+    // column 288 wide; P4's slider wire reaches P3 reversed at the column's
+    // right edge, and the gap wire the same edge at the row's level.
+    c = makePairComposite("ㄤ", onesWith(5, 2, 3.0f), ones(5), "左+右", false);
+    d = drawPair(c, "∨");
+    EXPECT_EQ(d.members[3].elem, oppositeTerminal(c.parts[3]));
+    EXPECT_EQ(d.members[3].x, 342);
+    expectWires(d, {"102 78 102 54", "102 54 342 54", "246 102 342 102"});
 
     // ㄋ with W3 = 3, mark "∧".
     c = makePairComposite("ㄋ", onesWith(6, 3, 3.0f), ones(6), "左+右", false);
@@ -238,6 +252,22 @@ TEST(PairBlockExamples, SlidersOnlyColumnKeepsItsChildrenInBothMarks) {
                                                     "54 180 126 180", "198 108 198 36", "198 36 126 36",
                                                     "78 60 78 156", "174 60 174 156"}));
     EXPECT_EQ(dotsOf(d), (std::set<std::string>{"(78,108)", "(174,108)"}));
+
+    // The whole family keeps its children, with other sizes too.
+    for (const auto& [kind, n] : {std::pair{"┐", 3}, {"┙", 4}, {"┑", 5}, {"┛", 6}, {"┓", 7}}) {
+        SCOPED_TRACE(kind);
+        const PairComposite mixed = makePairComposite(kind, onesWith(n, 1, 2.0f), onesWith(n, 0, 2.0f), "右+左", false);
+        const TemplateDrawing forward = drawPair(mixed, "∧");
+        const TemplateDrawing backward = drawPair(mixed, "∨");
+        ASSERT_EQ(forward.members.size(), backward.members.size());
+        for (std::size_t i = 0; i < forward.members.size(); ++i) {
+            EXPECT_EQ(backward.members[i].elem, forward.members[i].elem);
+            EXPECT_EQ(backward.members[i].x, forward.members[i].x);
+            EXPECT_EQ(backward.members[i].y, forward.members[i].y);
+            EXPECT_EQ(backward.members[i].side, forward.members[i].side);
+        }
+        EXPECT_EQ(dotsOf(backward), dotsOf(forward));
+    }
 }
 
 TEST(PairBlockExamples, BottomRowAndCornerFamilies) {
