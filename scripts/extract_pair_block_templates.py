@@ -78,12 +78,8 @@ def parse_child_f(item):
             a += f" side={side_text(val)}"
     return f"child {token} {box}{a}"
 
-def points_of(s):
-    return s.strip()
-
 def wires_f(body):
     out = []
-    chain = False
     for item in split_top(strip_dot(body), '; '):
         item = re.sub(r'^the right bus: ', '', item)
         m = re.fullmatch(r'otherwise(?: \([^)]*\))?: (.*)', item)
@@ -119,8 +115,6 @@ def dots_f(body):
                     prefix, item = f'when {cond_text(m.group(1))} : ', m.group(2)
         for p in split_top(item, ' and '):
             out.append((prefix, p))
-            if prefix.startswith('otherwise'):
-                pass
     return out
 
 def connections_f(body):
