@@ -12,6 +12,7 @@ import re, sys
 
 lines = open(sys.argv[1], encoding='utf-8').read().split('\n')
 
+# Kinds in this range whose layouts belong with the table of patterns 1 to 257.
 SKIP = {'ㄊ', 'ㄑ', 'ω'}
 STUBS_FIRST_FROM = 135  # these and later draw the stubs whatever the mark
 
