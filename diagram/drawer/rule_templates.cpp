@@ -1,5 +1,6 @@
 #include "diagram/drawer/rule_templates.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -21,7 +22,11 @@ namespace {
 
 struct Expr {
     enum class Op { Number, X, Y, W, H, UnitW, UnitH, Middle, PartW, PartH, GridW, GridH,
-                    Add, Sub, Div, Max, Floor };
+                    Add, Sub, Div, Max, Floor,
+                    // Pair-block templates: the buses, named values, float32
+                    // products of a grid size with uw or uh, and the corners and
+                    // centres of a part's box in the variant being drawn.
+                    LeftBus, RightBus, Name, Product32, BoxX, BoxY, BoxR, BoxCX, BoxCY, BoxB };
     Op op = Op::Number;
     double value = 0.0;
     int part = 0;
@@ -31,6 +36,9 @@ struct Expr {
 struct Values {
     double x, y, w, h, uw, uh, m;
     std::vector<double> pw, ph, W, H;
+    std::vector<double> names = {};
+    // X, Y, width, height of each part's box in the variant being drawn.
+    std::vector<std::array<double, 4>> boxes = {};
 };
 
 double evaluate(const Expr& e, const Values& v) {
@@ -51,6 +59,23 @@ double evaluate(const Expr& e, const Values& v) {
         case Expr::Op::Sub: return evaluate(e.args[0], v) - evaluate(e.args[1], v);
         case Expr::Op::Div: return evaluate(e.args[0], v) / evaluate(e.args[1], v);
         case Expr::Op::Floor: return std::trunc(evaluate(e.args[0], v));
+        case Expr::Op::LeftBus: return v.x + v.uw / 4.0;
+        case Expr::Op::RightBus: return v.x + v.w - v.uw / 4.0;
+        case Expr::Op::Name: return v.names[static_cast<std::size_t>(e.part)];
+        case Expr::Op::Product32:
+            return static_cast<float>(evaluate(e.args[0], v) * evaluate(e.args[1], v));
+        case Expr::Op::BoxX: case Expr::Op::BoxY: case Expr::Op::BoxR:
+        case Expr::Op::BoxCX: case Expr::Op::BoxCY: case Expr::Op::BoxB: {
+            const auto& b = v.boxes[static_cast<std::size_t>(e.part)];
+            switch (e.op) {
+                case Expr::Op::BoxX: return b[0];
+                case Expr::Op::BoxY: return b[1];
+                case Expr::Op::BoxR: return b[0] + b[2];
+                case Expr::Op::BoxCX: return b[0] + b[2] / 2.0;
+                case Expr::Op::BoxCY: return b[1] + b[3] / 2.0;
+                default: return b[1] + b[3];
+            }
+        }
         case Expr::Op::Max: {
             float best = static_cast<float>(evaluate(e.args[0], v));
             for (std::size_t i = 1; i < e.args.size(); ++i)
@@ -69,6 +94,10 @@ double evaluate(const Expr& e, const Values& v) {
 class Reader {
 public:
     Reader(std::string_view text, int line, int parts) : text_(text), line_(line), parts_(parts) {}
+    // A reader for pair-block templates: it also knows the template's named
+    // values and the box names Xk, Yk, Rk, cxk, cyk, Bk.
+    Reader(std::string_view text, int line, int parts, const std::vector<std::string>* names)
+        : text_(text), line_(line), parts_(parts), names_(names) {}
 
     bool atEnd() { return pos_ >= text_.size(); }
     bool accept(std::string_view s) {
@@ -104,12 +133,15 @@ public:
         }
     }
 
-    // product := factor { "/" factor }
+    // product := factor { ("/" | "·") factor }; "·" only in pair-block templates
     Expr product() {
         Expr left = factor();
-        while (accept("/")) {
+        while (true) {
+            Expr::Op op = Expr::Op::Div;
+            if (names_ != nullptr && accept("·")) op = Expr::Op::Product32;
+            else if (!accept("/")) break;
             Expr node;
-            node.op = Expr::Op::Div;
+            node.op = op;
             node.args = {std::move(left), factor()};
             left = std::move(node);
         }
@@ -124,7 +156,8 @@ public:
                 e.args.push_back(sum());
             } while (accept(", "));
             expect(")");
-            if (e.args.size() < 2 || e.args.size() > 3) error("max takes two or three values");
+            if (e.args.size() < 2 || e.args.size() > (names_ != nullptr ? 5u : 3u))
+                error("max takes two or three values (five in pair-block templates)");
             return e;
         }
         if (accept("⌊")) {
@@ -138,6 +171,7 @@ public:
             expect(")");
             return e;
         }
+        if (names_ != nullptr && pairName(e)) return e;
         for (auto [name, op] : {std::pair{"w'", Expr::Op::PartW}, {"h'", Expr::Op::PartH},
                                 {"W", Expr::Op::GridW}, {"H", Expr::Op::GridH}}) {
             if (accept(name)) {
@@ -167,6 +201,41 @@ public:
         if (stop != number.c_str() + number.size()) error("bad number");
         pos_ = end;
         return e;
+    }
+
+    // The names only pair-block templates use: the buses xL and xR, box names
+    // and the template's named values (the longest that matches).
+    bool pairName(Expr& e) {
+        for (auto [name, op] : {std::pair{"xL", Expr::Op::LeftBus}, {"xR", Expr::Op::RightBus}}) {
+            if (accept(name)) {
+                e.op = op;
+                return true;
+            }
+        }
+        for (auto [name, op] : {std::pair{"cx", Expr::Op::BoxCX}, {"cy", Expr::Op::BoxCY},
+                                {"X", Expr::Op::BoxX}, {"Y", Expr::Op::BoxY},
+                                {"R", Expr::Op::BoxR}, {"B", Expr::Op::BoxB}}) {
+            const std::string_view r = rest();
+            if (r.starts_with(name) && r.size() > std::string_view(name).size() &&
+                std::isdigit(static_cast<unsigned char>(r[std::string_view(name).size()]))) {
+                accept(name);
+                e.op = op;
+                e.part = partNumber();
+                return true;
+            }
+        }
+        int best = -1;
+        for (std::size_t i = 0; i < names_->size(); ++i) {
+            const std::string& name = (*names_)[i];
+            if (rest().starts_with(name) &&
+                (best < 0 || name.size() > (*names_)[static_cast<std::size_t>(best)].size()))
+                best = static_cast<int>(i);
+        }
+        if (best < 0) return false;
+        accept((*names_)[static_cast<std::size_t>(best)]);
+        e.op = Expr::Op::Name;
+        e.part = best;
+        return true;
     }
 
     int partNumber() {
@@ -203,6 +272,7 @@ private:
     std::string_view text_;
     int line_;
     int parts_;
+    const std::vector<std::string>* names_ = nullptr;
     std::size_t pos_ = 0;
 };
 
@@ -248,7 +318,8 @@ struct Template {
     std::vector<std::pair<int, Step>> mirrorWires;  // (index among forward wires, wire)
 };
 
-Child parseChild(Reader& r) {
+// TOKEN (X, Y, W, H)
+Child parseChildBox(Reader& r) {
     Child c;
     std::tie(c.part, c.reversed) = r.partToken();
     r.expect(" (");
@@ -260,11 +331,32 @@ Child parseChild(Reader& r) {
     r.expect(", ");
     c.h = r.sum();
     r.expect(")");
+    return c;
+}
+
+Child parseChild(Reader& r) {
+    Child c = parseChildBox(r);
     if (r.accept(" sliderDown=0")) c.sliderDownGiven = true;
     if (r.accept(" side=tag")) c.side = Side::Tag;
     else if (r.accept(" side=toggle(tag)")) c.side = Side::ToggledTag;
     if (!r.atEnd()) r.error("unexpected text");
     return c;
+}
+
+// "wire (X, Y)-(X, Y)-..." or "dot (X, Y)"; false when the text is neither.
+bool parseWireOrDot(Reader& r, bool& dot, std::vector<std::pair<Expr, Expr>>& points) {
+    if (r.accept("wire ")) {
+        dot = false;
+        points = r.points();
+        if (points.size() < 2) r.error("a wire has two points at least");
+    } else if (r.accept("dot ")) {
+        dot = true;
+        points = r.points();
+        if (points.size() != 1) r.error("a dot has one point");
+    } else {
+        return false;
+    }
+    return true;
 }
 
 Step parseStep(Reader& r) {
@@ -278,17 +370,9 @@ Step parseStep(Reader& r) {
         step.condition.limit = r.factor().value;
         r.expect(" : ");
     }
-    if (r.accept("wire ")) {
-        step.kind = Step::Kind::Wire;
-        step.points = r.points();
-        if (step.points.size() < 2) r.error("a wire has two points at least");
-    } else if (r.accept("dot ")) {
-        step.kind = Step::Kind::Dot;
-        step.points = r.points();
-        if (step.points.size() != 1) r.error("a dot has one point");
-    } else {
-        r.error("expected child, wire, dot or when");
-    }
+    bool dot = false;
+    if (!parseWireOrDot(r, dot, step.points)) r.error("expected child, wire, dot or when");
+    step.kind = dot ? Step::Kind::Dot : Step::Kind::Wire;
     if (!r.atEnd()) r.error("unexpected text");
     return step;
 }
@@ -307,6 +391,34 @@ void checkChildren(const Variant& variant, int parts, int line, bool backward) {
         if (count != 1) fail(line, "every part is drawn once");
 }
 
+// The next line of a table from `start` on (false at the end); `number`
+// counts the lines read.
+bool nextLine(std::string_view all, std::size_t& start, std::string_view& line, int& number) {
+    if (start >= all.size()) return false;
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    line = all.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    return true;
+}
+
+// "template NUMBER KIND PARTS" or "pair NUMBER KIND PARTS".
+void readHeader(std::string_view line, int lineNumber, int& number, std::string& kind, int& parts) {
+    const auto words = splitItems(line.substr(line.find(' ') + 1), " ");
+    if (words.size() != 3) fail(lineNumber, std::string(line.substr(0, line.find(' '))) + " NUMBER KIND PARTS");
+    number = std::atoi(words[0].c_str());
+    kind = words[1];
+    parts = std::atoi(words[2].c_str());
+}
+
+void checkMirrorOrder(const std::vector<int>& order, int parts, int line) {
+    std::vector<int> seen(static_cast<std::size_t>(parts), 0);
+    for (int k : order) ++seen[static_cast<std::size_t>(k)];
+    for (int count : seen)
+        if (count != 1) fail(line, "the mirror draws every part once");
+}
+
 std::vector<Template> parseTemplates(const char* text) {
     std::vector<Template> result;
     Template* current = nullptr;
@@ -316,36 +428,24 @@ std::vector<Template> parseTemplates(const char* text) {
         if (current == nullptr) return;
         checkChildren(current->forward, current->parts, blockLine, false);
         if (current->mirrored) {
-            std::vector<int> seen(static_cast<std::size_t>(current->parts), 0);
-            for (int k : current->mirrorOrder) ++seen[static_cast<std::size_t>(k)];
-            for (int count : seen)
-                if (count != 1) fail(blockLine, "the mirror draws every part once");
+            checkMirrorOrder(current->mirrorOrder, current->parts, blockLine);
         } else {
             checkChildren(current->backward, current->parts, blockLine, true);
         }
     };
-    std::string_view all(text);
     std::size_t start = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
-        std::string_view line = all.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
+    std::string_view line;
+    while (nextLine(text, start, line, lineNumber)) {
         if (line.empty() || line.front() == '#') continue;
         if (line.starts_with("template ")) {
             finish();
             result.emplace_back();
             current = &result.back();
             blockLine = lineNumber;
-            const auto words = splitItems(line.substr(9), " ");
-            if (words.size() != 3) fail(lineNumber, "template NUMBER KIND PARTS");
-            current->number = std::atoi(words[0].c_str());
-            current->kind = words[1];
-            current->parts = std::atoi(words[2].c_str());
+            readHeader(line, lineNumber, current->number, current->kind, current->parts);
             if (diagramKindNumber(current->kind) != current->number ||
                 current->number >= static_cast<int>(kFirstPairKind))
-                fail(lineNumber, "\"" + current->kind + "\" is not rule kind " + words[0]);
+                fail(lineNumber, "\"" + current->kind + "\" is not rule kind " + std::to_string(current->number));
             if (current->parts < 2 || current->parts > 9) fail(lineNumber, "bad number of parts");
             continue;
         }
@@ -399,11 +499,15 @@ const std::vector<Template>& templates() {
     return parsed;
 }
 
-const Template* templateOf(std::string_view kind) {
-    for (const Template& t : templates())
+// The template of a kind in a parsed table, null when it has none.
+template <typename T>
+const T* findKind(const std::vector<T>& table, std::string_view kind) {
+    for (const T& t : table)
         if (t.kind == kind) return &t;
     return nullptr;
 }
+
+const Template* templateOf(std::string_view kind) { return findKind(templates(), kind); }
 
 // ---- Drawing ---------------------------------------------------------------
 
@@ -528,6 +632,400 @@ const bool kRuleTemplatesRegistered = [] {
     return true;
 }();
 
+// ---- Pair-block templates --------------------------------------------------
+//
+// The kinds made around two three-terminal parts (P0 and the last part) in
+// blocks of two-terminal parts. Their layouts are two-terminal: "∧" and "∨"
+// by the mark, drawn from the steps of a variant in order, the junction dots
+// last with one pen change. See rule_templates.h for the lines.
+
+struct PairAtom {
+    int test = -1;          // a named test (index into the names), or
+    bool negated = false;   // "not" before it
+    Expr left;              // a comparison of left with limit
+    std::string compare;    // "<", ">", "≤" or "≥"
+    double limit = 0.0;
+};
+
+struct PairStep {
+    enum class Kind { Name, Test, Stubs, Frame, Child, Wire, Dot } kind = Kind::Wire;
+    enum class Chain { Always, When, OtherwiseWhen, Otherwise } chain = Chain::Always;
+    std::vector<PairAtom> condition;          // all must hold
+    int name = -1;                            // Name, Test: the value set
+    Expr value;                               // Name, Test: its expression
+    PairAtom test;                            // Test: the comparison
+    std::vector<std::pair<Expr, Expr>> points;  // Frame: (x, YL), (x, YR); Wire, Dot
+    Child child;                              // Child
+    int sliderDown = 0;
+    int half = -1;                            // side: S0 (0), S1 (1), none (-1)
+    bool toggled = false;                     // side toggleSide(Sk)
+};
+
+struct PairTemplate {
+    std::string kind;
+    int number = 0;
+    int parts = 0;
+    Expr boxWidth, boxHeight;
+    std::vector<std::string> names;           // every name the template uses
+    std::vector<std::pair<int, Expr>> values; // the template-wide ones, in order
+    bool stubsFirst = false;                  // the stubs are drawn whatever the mark
+    std::vector<PairStep> forward;
+    std::vector<PairStep> backward;
+    bool mirrored = false;
+    std::vector<int> mirrorOrder;
+    std::vector<std::vector<std::string>> connections;
+};
+
+int nameIndex(PairTemplate& t, const std::string& name) {
+    for (std::size_t i = 0; i < t.names.size(); ++i)
+        if (t.names[i] == name) return static_cast<int>(i);
+    t.names.push_back(name);
+    return static_cast<int>(t.names.size()) - 1;
+}
+
+std::string identifier(Reader& r) {
+    std::string name;
+    while (!r.atEnd() && std::isalnum(static_cast<unsigned char>(r.rest()[0]))) {
+        name += r.rest()[0];
+        r.accept(std::string_view(&name.back(), 1));
+    }
+    if (name.empty()) r.error("expected a name");
+    return name;
+}
+
+// E op NUMBER, with op one of < > ≤ ≥ and a number that may be negative.
+PairAtom comparison(Reader& r) {
+    PairAtom atom;
+    atom.left = r.sum();
+    for (const char* op : {" < ", " > ", " ≤ ", " ≥ "}) {
+        if (r.accept(op)) {
+            atom.compare = std::string(op).substr(1, std::string(op).size() - 2);
+            break;
+        }
+    }
+    if (atom.compare.empty()) r.error("expected a comparison");
+    const bool negative = r.accept("−");
+    atom.limit = r.factor().value * (negative ? -1.0 : 1.0);
+    return atom;
+}
+
+bool holds(const PairAtom& atom, const Values& v) {
+    if (atom.test >= 0) return (v.names[static_cast<std::size_t>(atom.test)] != 0.0) != atom.negated;
+    const double left = evaluate(atom.left, v);
+    if (atom.compare == "<") return left < atom.limit;
+    if (atom.compare == ">") return left > atom.limit;
+    if (atom.compare == "≤") return left <= atom.limit;
+    return left >= atom.limit;
+}
+
+PairStep parsePairStep(Reader& r, PairTemplate& t) {
+    PairStep step;
+    if (r.accept("name ")) {
+        step.kind = PairStep::Kind::Name;
+        step.name = nameIndex(t, identifier(r));
+        r.expect(" = ");
+        step.value = r.sum();
+    } else if (r.accept("test ")) {
+        step.kind = PairStep::Kind::Test;
+        step.name = nameIndex(t, identifier(r));
+        r.expect(" : ");
+        step.test = comparison(r);
+    } else if (r.accept("stubs")) {
+        step.kind = PairStep::Kind::Stubs;
+    } else if (r.accept("frame ")) {
+        step.kind = PairStep::Kind::Frame;
+        step.points = r.points();
+        if (step.points.size() != 1) r.error("frame (YL, YR)");
+    } else if (r.accept("child ")) {
+        step.kind = PairStep::Kind::Child;
+        step.child = parseChildBox(r);
+        if (r.accept(" sliderDown=1")) step.sliderDown = 1;
+        if (r.accept(" side=")) {
+            step.toggled = r.accept("toggle(");
+            r.expect("S");
+            step.half = r.integer();
+            if (step.half > 1) r.error("a pair tag has two halves");
+            if (step.toggled) r.expect(")");
+        }
+    } else {
+        if (r.accept("otherwise : ")) {
+            step.chain = PairStep::Chain::Otherwise;
+        } else {
+            if (r.accept("otherwise when ")) step.chain = PairStep::Chain::OtherwiseWhen;
+            else if (r.accept("when ")) step.chain = PairStep::Chain::When;
+            if (step.chain != PairStep::Chain::Always) {
+                do {
+                    PairAtom atom;
+                    const bool negated = r.accept("not ");
+                    const std::string_view rest = r.rest();
+                    const std::size_t end = rest.find_first_of(" ");
+                    const std::string word(rest.substr(0, end));
+                    bool named = false;
+                    for (std::size_t i = 0; i < t.names.size(); ++i) {
+                        if (t.names[i] == word && word.starts_with("g")) {
+                            r.accept(word);
+                            atom.test = static_cast<int>(i);
+                            atom.negated = negated;
+                            named = true;
+                        }
+                    }
+                    if (!named) {
+                        if (negated) r.error("\"not\" goes with a named test");
+                        atom = comparison(r);
+                    }
+                    step.condition.push_back(std::move(atom));
+                } while (r.accept(" and "));
+                r.expect(" : ");
+            }
+        }
+        bool dot = false;
+        if (!parseWireOrDot(r, dot, step.points)) r.error("expected name, test, stubs, frame, child, wire or dot");
+        step.kind = dot ? PairStep::Kind::Dot : PairStep::Kind::Wire;
+    }
+    if (!r.atEnd()) r.error("unexpected text");
+    return step;
+}
+
+// Every part drawn once; the three-terminal ones (the first and the last)
+// never reversed and with a side from their own half of the tag, the
+// two-terminal ones without side or sliderDown.
+void checkPairChildren(const std::vector<PairStep>& steps, const PairTemplate& t, int line) {
+    std::vector<int> seen(static_cast<std::size_t>(t.parts), 0);
+    for (const PairStep& s : steps) {
+        if (s.kind != PairStep::Kind::Child) continue;
+        const int k = s.child.part;
+        ++seen[static_cast<std::size_t>(k)];
+        const bool threeTerminal = k == 0 || k == t.parts - 1;
+        if (threeTerminal && (s.child.reversed || s.half != (k == 0 ? 0 : 1)))
+            fail(line, "P" + std::to_string(k) + " is three-terminal: its own side, never reversed");
+        if (!threeTerminal && (s.half >= 0 || s.sliderDown != 0))
+            fail(line, "P" + std::to_string(k) + " is two-terminal: no side, no sliderDown");
+    }
+    for (int count : seen)
+        if (count != 1) fail(line, "every part is drawn once");
+}
+
+std::vector<PairTemplate> parsePairTemplates(const char* text) {
+    std::vector<PairTemplate> result;
+    PairTemplate* current = nullptr;
+    int lineNumber = 0;
+    int blockLine = 0;
+    auto finish = [&]() {
+        if (current == nullptr) return;
+        checkPairChildren(current->forward, *current, blockLine);
+        if (current->mirrored) {
+            checkMirrorOrder(current->mirrorOrder, current->parts, blockLine);
+            if (!current->backward.empty()) fail(blockLine, "\"∨\" is the mirror or given in full");
+        } else {
+            checkPairChildren(current->backward, *current, blockLine);
+        }
+        if (current->connections.empty()) fail(blockLine, "no connections");
+    };
+    std::size_t start = 0;
+    std::string_view line;
+    while (nextLine(text, start, line, lineNumber)) {
+        if (line.empty() || line.front() == '#') continue;
+        if (line.starts_with("pair ")) {
+            finish();
+            result.emplace_back();
+            current = &result.back();
+            blockLine = lineNumber;
+            readHeader(line, lineNumber, current->number, current->kind, current->parts);
+            if (diagramKindNumber(current->kind) != current->number ||
+                current->number < static_cast<int>(kFirstPairKind))
+                fail(lineNumber, "\"" + current->kind + "\" is not pair kind " + std::to_string(current->number));
+            if (current->parts < 3 || current->parts > 9) fail(lineNumber, "bad number of parts");
+            continue;
+        }
+        if (current == nullptr) fail(lineNumber, "a line outside a template");
+        Reader r(line, lineNumber, current->parts, &current->names);
+        if (r.accept("box ")) {
+            current->boxWidth = r.sum();
+            r.expect(" ; ");
+            current->boxHeight = r.sum();
+            if (!r.atEnd()) r.error("unexpected text");
+        } else if (r.accept("name ")) {
+            const int index = nameIndex(*current, identifier(r));
+            r.expect(" = ");
+            current->values.emplace_back(index, r.sum());
+            if (!r.atEnd()) r.error("unexpected text");
+        } else if (r.accept("stubs first")) {
+            current->stubsFirst = true;
+            if (!r.atEnd()) r.error("unexpected text");
+        } else if (r.accept("connect ")) {
+            for (const std::string& group : splitItems(std::string(r.rest()), " | ")) {
+                current->connections.push_back(splitItems(group, " "));
+            }
+        } else if (r.accept("∨ mirror ")) {
+            current->mirrored = true;
+            do {
+                const auto [k, reversed] = r.partToken();
+                if (reversed) r.error("the mirror turns the parts itself");
+                current->mirrorOrder.push_back(k);
+            } while (r.accept(", "));
+            if (!r.atEnd()) r.error("unexpected text");
+        } else if (r.accept("∧ ")) {
+            current->forward.push_back(parsePairStep(r, *current));
+            if (current->forward.back().child.reversed) fail(lineNumber, "the forward layout reverses no part");
+        } else if (r.accept("∨ ")) {
+            current->backward.push_back(parsePairStep(r, *current));
+        } else {
+            r.error("unknown line");
+        }
+    }
+    finish();
+    return result;
+}
+
+const std::vector<PairTemplate>& pairTemplates() {
+    static const std::vector<PairTemplate> parsed = parsePairTemplates(kPairBlockTemplateTable);
+    return parsed;
+}
+
+const PairTemplate* pairTemplateOf(std::string_view kind) { return findKind(pairTemplates(), kind); }
+
+void drawPairStubs(const TemplateContext& c, const Values& v) {
+    c.wire(v.x, v.m, v.x + v.uw / 4.0, v.m);
+    c.wire(v.x + v.w, v.m, v.x + v.w - v.uw / 4.0, v.m);
+}
+
+// Whether a step is drawn, following its chain of "when … / otherwise …".
+bool pairStepDrawn(const PairStep& step, const Values& v, bool& chainTaken) {
+    bool all = true;
+    for (const PairAtom& atom : step.condition) all = all && holds(atom, v);
+    switch (step.chain) {
+        case PairStep::Chain::Always: return true;
+        case PairStep::Chain::When: chainTaken = all; return all;
+        case PairStep::Chain::OtherwiseWhen: {
+            const bool drawn = !chainTaken && all;
+            chainTaken = chainTaken || drawn;
+            return drawn;
+        }
+        case PairStep::Chain::Otherwise: {
+            const bool drawn = !chainTaken;
+            chainTaken = true;
+            return drawn;
+        }
+    }
+    return false;
+}
+
+void drawPairChild(const PairStep& step, TemplateContext& c, const Values& v) {
+    const Child& child = step.child;
+    const double X = evaluate(child.x, v);
+    const double Y = evaluate(child.y, v);
+    const auto bw = static_cast<float>(evaluate(child.w, v));
+    const auto bh = static_cast<float>(evaluate(child.h, v));
+    std::string side;
+    if (step.half >= 0) {
+        side = c.pairHalf(static_cast<std::size_t>(step.half));
+        if (step.toggled) side = toggleSide(side);
+    }
+    if (c.mirrored) {
+        c.placePart(static_cast<std::size_t>(child.part), X, Y, bw, bh, step.sliderDown, side);
+    } else {
+        const std::string token = child.reversed ? c.partReversed(static_cast<std::size_t>(child.part))
+                                                 : c.part(static_cast<std::size_t>(child.part));
+        c.child(token, X, Y, bw, bh, step.sliderDown, side);
+    }
+}
+
+void drawPairTemplate(TemplateContext& c) {
+    const PairTemplate* t = pairTemplateOf(c.kind);
+    // A description with too few parts or a tag without its two halves draws nothing.
+    if (t == nullptr || !c.hasParts(static_cast<std::size_t>(t->parts)) || c.pairHalves.size() < 2) return;
+    Values v = valuesOf(c, t->parts);
+    v.names.assign(t->names.size(), 0.0);
+    v.boxes.assign(static_cast<std::size_t>(t->parts), {0.0, 0.0, 0.0, 0.0});
+    for (const auto& [index, value] : t->values)
+        v.names[static_cast<std::size_t>(index)] = evaluate(value, v);
+    if (t->stubsFirst) {
+        c.canvas.setPenWidth(0);
+        drawPairStubs(c, v);
+    }
+    if (c.mark != "∧" && c.mark != "∨") return;
+    if (!t->stubsFirst) c.canvas.setPenWidth(0);
+    const bool mirror = c.mark == "∨" && t->mirrored;
+    const std::vector<PairStep>& steps = c.mark == "∧" || mirror ? t->forward : t->backward;
+    // Names and tests, then the boxes that the box names read.
+    for (const PairStep& step : steps) {
+        if (step.kind == PairStep::Kind::Name)
+            v.names[static_cast<std::size_t>(step.name)] = evaluate(step.value, v);
+        else if (step.kind == PairStep::Kind::Test)
+            v.names[static_cast<std::size_t>(step.name)] = holds(step.test, v) ? 1.0 : 0.0;
+    }
+    for (const PairStep& step : steps) {
+        if (step.kind != PairStep::Kind::Child) continue;
+        v.boxes[static_cast<std::size_t>(step.child.part)] = {
+            evaluate(step.child.x, v), evaluate(step.child.y, v),
+            static_cast<float>(evaluate(step.child.w, v)), static_cast<float>(evaluate(step.child.h, v))};
+    }
+    c.mirrored = mirror;
+    auto drawFrame = [&](const PairStep& step) {
+        if (!t->stubsFirst) drawPairStubs(c, v);
+        if (step.kind == PairStep::Kind::Frame) {
+            const double left = v.x + v.uw / 4.0;
+            const double right = v.x + v.w - v.uw / 4.0;
+            c.wire(left, evaluate(step.points[0].first, v), left, v.m);
+            c.wire(right, evaluate(step.points[0].second, v), right, v.m);
+        }
+    };
+    auto drawWire = [&](const PairStep& step) {
+        for (std::size_t i = 1; i < step.points.size(); ++i) {
+            c.wire(evaluate(step.points[i - 1].first, v), evaluate(step.points[i - 1].second, v),
+                   evaluate(step.points[i].first, v), evaluate(step.points[i].second, v));
+        }
+    };
+    std::vector<WirePoint> dots;
+    bool chainTaken = false;
+    auto drawStep = [&](const PairStep& step) {
+        if (step.kind == PairStep::Kind::Child) {
+            drawPairChild(step, c, v);
+        } else if (step.kind == PairStep::Kind::Wire || step.kind == PairStep::Kind::Dot) {
+            if (!pairStepDrawn(step, v, chainTaken)) return;
+            if (step.kind == PairStep::Kind::Wire) drawWire(step);
+            else dots.push_back({evaluate(step.points[0].first, v), evaluate(step.points[0].second, v)});
+        } else if (step.kind == PairStep::Kind::Stubs || step.kind == PairStep::Kind::Frame) {
+            drawFrame(step);
+        }
+    };
+    if (mirror) {
+        // The frame first, then the children in the mirror's order, then the
+        // wires and the dots.
+        for (const PairStep& step : steps)
+            if (step.kind == PairStep::Kind::Stubs || step.kind == PairStep::Kind::Frame) drawStep(step);
+        for (int k : t->mirrorOrder)
+            for (const PairStep& step : steps)
+                if (step.kind == PairStep::Kind::Child && step.child.part == k) drawStep(step);
+        for (const PairStep& step : steps)
+            if (step.kind == PairStep::Kind::Wire || step.kind == PairStep::Kind::Dot) drawStep(step);
+    } else {
+        for (const PairStep& step : steps) drawStep(step);
+    }
+    c.dots(dots);
+    c.mirrored = false;
+}
+
+// The values of a box worked out from grid sizes alone.
+Values gridValues(const std::vector<float>& widths, const std::vector<float>& heights) {
+    Values v{0, 0, 0, 0, 0, 0, 0, {}, {}, {}, {}};
+    v.pw.assign(widths.size(), 0.0);
+    v.ph.assign(heights.size(), 0.0);
+    v.W.assign(widths.begin(), widths.end());
+    v.H.assign(heights.begin(), heights.end());
+    return v;
+}
+
+const bool kPairBlockTemplatesRegistered = [] {
+    try {
+        for (const PairTemplate& t : pairTemplates()) registerTemplate(t.kind, drawPairTemplate);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        std::abort();
+    }
+    return true;
+}();
+
 }  // namespace
 
 std::vector<RuleTemplateInfo> checkRuleTemplates(const char* text) {
@@ -537,18 +1035,38 @@ std::vector<RuleTemplateInfo> checkRuleTemplates(const char* text) {
     return info;
 }
 
+std::vector<PairTemplateInfo> checkPairTemplates(const char* text) {
+    std::vector<PairTemplateInfo> info;
+    for (const PairTemplate& t : parsePairTemplates(text))
+        info.push_back({t.kind, t.number, t.parts, t.mirrored, t.stubsFirst, t.connections});
+    return info;
+}
+
+bool pairTemplateBox(std::string_view kind, const std::vector<float>& widths,
+                     const std::vector<float>& heights, float& width, float& height) {
+    (void)kPairBlockTemplatesRegistered;
+    const PairTemplate* t = pairTemplateOf(kind);
+    if (t == nullptr || widths.size() < static_cast<std::size_t>(t->parts) ||
+        heights.size() < static_cast<std::size_t>(t->parts))
+        return false;
+    Values v = gridValues(widths, heights);
+    v.names.assign(t->names.size(), 0.0);
+    for (const auto& [index, value] : t->values)
+        v.names[static_cast<std::size_t>(index)] = evaluate(value, v);
+    width = static_cast<float>(evaluate(t->boxWidth, v));
+    height = static_cast<float>(evaluate(t->boxHeight, v));
+    return true;
+}
+
 bool ruleTemplateBox(std::string_view kind, const std::vector<float>& widths,
                      const std::vector<float>& heights, float& width, float& height) {
     (void)kRuleTemplatesRegistered;
     const Template* t = templateOf(kind);
-    if (t == nullptr || widths.size() < static_cast<std::size_t>(t->parts) ||
+    if (t == nullptr) return pairTemplateBox(kind, widths, heights, width, height);
+    if (widths.size() < static_cast<std::size_t>(t->parts) ||
         heights.size() < static_cast<std::size_t>(t->parts))
         return false;
-    Values v{0, 0, 0, 0, 0, 0, 0, {}, {}, {}, {}};
-    v.pw.assign(widths.size(), 0.0);
-    v.ph.assign(heights.size(), 0.0);
-    v.W.assign(widths.begin(), widths.end());
-    v.H.assign(heights.begin(), heights.end());
+    const Values v = gridValues(widths, heights);
     width = static_cast<float>(evaluate(t->boxWidth, v));
     height = static_cast<float>(evaluate(t->boxHeight, v));
     return true;

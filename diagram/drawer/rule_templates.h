@@ -46,6 +46,56 @@ struct RuleTemplateInfo {
 // bad line. Returns what it read, in order.
 std::vector<RuleTemplateInfo> checkRuleTemplates(const char* text);
 
+// The layouts of the pair kinds made by blocks of two-terminal parts between
+// two three-terminal ones (pair_block_templates_table.cpp), drawn by the same
+// engine. A template is a block of lines:
+//
+//   pair NUMBER KIND PARTS            P0 and the last part are three-terminal
+//   name NAME = E                     a value worked out once per call
+//   box WU ; HU                       the box the layout fills, in grid units
+//   stubs first                       the two stubs are drawn whatever the mark
+//   ∧ name NAME = E                   a value of this variant
+//   ∧ test NAME : E OP NUMBER         a named test (OP: < > ≤ ≥)
+//   ∧ stubs                           the stubs (x, m)-(xL, m), (x + w, m)-(xR, m)
+//   ∧ frame (YL, YR)                  the stubs and the risers (xL, YL)-(xL, m),
+//                                     (xR, YR)-(xR, m)
+//   ∧ child TOKEN (X, Y, W, H) [sliderDown=1] [side=S0|S1|toggle(S0)|toggle(S1)]
+//   ∧ [CHAIN] wire (X, Y)-(X, Y)-...
+//   ∧ [CHAIN] dot (X, Y)
+//   ∨ ...                             "∨" in full, or
+//   ∨ mirror Pk, Pk, ...              the mirror of "∧", children in this order
+//   connect T T ... | T T ...         the terminals the "∧" layout joins, for
+//                                     checks: L and R (the box's), Pk.L, Pk.R, Pk.S
+//
+// CHAIN is `when COND :`, `otherwise when COND :` or `otherwise :` (drawn when
+// no earlier step of the chain was); COND is ATOM { and ATOM } with ATOM a
+// test name, `not` and a test name, or `E OP NUMBER`. Besides the names of the
+// rule templates, expressions use xL = x + uw/4, xR = x + w − uw/4, the named
+// values, max of up to five values, `a·b` (the product stored as a 32-bit
+// float) and the names of the variant's child boxes before truncation: Xk,
+// Yk, Rk (right edge), cxk, cyk (centre) and Bk (bottom edge). A variant
+// draws its steps in order and its dots last with one pen change; the mirror
+// draws the frame, the children in its order, the wires and the dots. Any
+// mark but "∧" and "∨" draws nothing (the stubs alone with `stubs first`).
+extern const char* const kPairBlockTemplateTable;
+
+struct PairTemplateInfo {
+    std::string kind;
+    int number = 0;
+    int parts = 0;
+    bool mirrored = false;
+    bool stubsFirst = false;
+    std::vector<std::vector<std::string>> connections;
+};
+
+// Parses and checks a pair-block template table; throws std::runtime_error
+// naming the bad line.
+std::vector<PairTemplateInfo> checkPairTemplates(const char* text);
+
+// The box a pair-block kind's template fills; false for another kind.
+bool pairTemplateBox(std::string_view kind, const std::vector<float>& widths,
+                     const std::vector<float>& heights, float& width, float& height);
+
 // The box a kind's template fills, for parts of the given sizes (grid units).
 // Returns false for a kind without a template here.
 bool ruleTemplateBox(std::string_view kind, const std::vector<float>& widths,
