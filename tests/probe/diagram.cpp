@@ -14,8 +14,10 @@
 // "quendral-probe wiringcheck N [SEED] [--save DIR]" draws N random benches
 // with two to four rheostats (seeds SEED .. SEED + N - 1, SEED 1 when absent),
 // compares the nets of each drawing with the bench's wiring and prints a
-// summary: "benches", "drawn", "refused" and "mismatches" with their counts,
-// "kind K B" for every kind drawn (B the benches that drew it), and
+// summary: "benches", "drawn", "refused", "without-template" (benches that
+// made a kind with no template yet, not compared) and "mismatches" with their
+// counts, "kind K B" for every kind drawn (B the benches that drew it),
+// "no-template K B" for every kind without a template, and
 // "mismatch seed S: ..." for every difference. --save writes every bench
 // with a difference to DIR as random-S.bench.
 // "quendral-probe pass selfloop|bundle" runs the diagram's own small passes.
@@ -166,9 +168,13 @@ int runWiringCheck(const std::vector<std::string>& args, std::ostream& out, std:
     out << "benches " << summary.benches << '\n'
         << "drawn " << summary.drawn << '\n'
         << "refused " << summary.refused << '\n'
+        << "without-template " << summary.withoutTemplate << '\n'
         << "mismatches " << summary.mismatches.size() << '\n';
     for (const auto& [kind, benches] : summary.kindsDrawn) {
         out << "kind " << kind << ' ' << benches << '\n';
+    }
+    for (const auto& [kind, benches] : summary.kindsWithoutTemplate) {
+        out << "no-template " << kind << ' ' << benches << '\n';
     }
     for (const std::string& mismatch : summary.mismatches) out << "mismatch " << mismatch << '\n';
     for (const uint32_t mismatched : summary.mismatchedSeeds) {

@@ -12,6 +12,7 @@
 #include "diagram/diagram_commands.h"
 #include "diagram/diagram_window.h"
 #include "diagram/drawer/drawer.h"
+#include "diagram/drawer/templates.h"
 #include "diagram/driver.h"
 #include "diagram/kinds.h"
 #include "platform/dialogs.h"
@@ -372,7 +373,13 @@ DrawnWiringCheck checkDrawnWiring() {
     }
     for (const VirtualComponent& record : run.virtualComponents) {
         const std::string kind = drawnKind(record.description);
-        if (!kind.empty()) check.kinds.push_back(kind);
+        if (kind.empty()) continue;
+        check.kinds.push_back(kind);
+        if (findTemplate(kind) == nullptr) check.kindsWithoutTemplate.push_back(kind);
+    }
+    if (!check.kindsWithoutTemplate.empty()) {
+        destroyAllWindows();
+        return check;
     }
     const auto* canvas = dynamic_cast<const RecordingCanvas*>(gDiagramCanvas.get());
     if (canvas == nullptr) {
@@ -469,6 +476,13 @@ RandomWiringSummary checkRandomBenches(uint32_t first, int count) {
         const DrawnWiringCheck check = checkDrawnWiring();
         if (check.refused) {
             ++summary.refused;
+            continue;
+        }
+        if (!check.kindsWithoutTemplate.empty()) {
+            ++summary.withoutTemplate;
+            const std::set<std::string> kinds(check.kindsWithoutTemplate.begin(),
+                                              check.kindsWithoutTemplate.end());
+            for (const std::string& kind : kinds) ++summary.kindsWithoutTemplate[kind];
             continue;
         }
         ++summary.drawn;

@@ -90,10 +90,13 @@ void drawLoadedBench();
 // Draws the loaded bench through "画出电路图" on the headless diagram window
 // (refusals answered at once) and checks the drawing's nets against the
 // bench's own wiring, as the run prepared it.
+// A bench that makes a composite of a kind without a template yet is not
+// compared: the drawing leaves that composite out.
 struct DrawnWiringCheck {
     bool refused = false;
     std::string message;             // the refusal
     std::vector<std::string> kinds;  // the kinds of the composites drawn
+    std::vector<std::string> kindsWithoutTemplate;
     Nets nets;                       // read back from the drawing
     std::vector<std::string> differences;
 };
@@ -109,7 +112,9 @@ struct RandomWiringSummary {
     int benches = 0;
     int drawn = 0;
     int refused = 0;
+    int withoutTemplate = 0;                // made a kind that has no template yet
     std::map<std::string, int> kindsDrawn;  // kind -> benches that drew it
+    std::map<std::string, int> kindsWithoutTemplate;
     std::vector<std::string> mismatches;    // "seed S: difference"
     std::vector<uint32_t> mismatchedSeeds;
 };

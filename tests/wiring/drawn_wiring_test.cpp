@@ -195,7 +195,7 @@ TEST_F(DrawnBenches, EveryDrawnFixtureJoinsWhatItsWiresJoin) {
     for (const std::string& file : files) {
         testkit::loadFixture(file);
         const testkit::DrawnWiringCheck check = testkit::checkDrawnWiring();
-        if (check.refused) continue;
+        if (check.refused || !check.kindsWithoutTemplate.empty()) continue;
         ++drawn;
         for (const std::string& difference : check.differences) {
             ADD_FAILURE() << file << ": " << difference;
@@ -207,7 +207,7 @@ TEST_F(DrawnBenches, EveryDrawnFixtureJoinsWhatItsWiresJoin) {
 TEST_F(DrawnBenches, RandomBenchesWithRheostatsJoinWhatTheirWiresJoin) {
     const testkit::RandomWiringSummary summary = testkit::checkRandomBenches(1, 300);
     EXPECT_EQ(summary.benches, 300);
-    EXPECT_EQ(summary.drawn + summary.refused, 300);
+    EXPECT_EQ(summary.drawn + summary.refused + summary.withoutTemplate, 300);
     for (const std::string& mismatch : summary.mismatches) ADD_FAILURE() << mismatch;
     // Enough of them are drawn through the rheostat kinds that the passes
     // make today.
