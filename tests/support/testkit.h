@@ -30,6 +30,11 @@ std::optional<BenchLoadError> loadBenchFile(const std::string& path);
 // Loads a fixture from tests/fixtures by file name; fails the calling test on error.
 void loadFixture(const std::string& name);
 
+// Loads a fixture from tests/fixtures on a fresh headless window and runs the
+// main window's "画出电路图"; returns the texts of the message boxes shown.
+// The caller destroys the windows when done.
+std::vector<std::string> drawFixtureDiagram(const std::string& name);
+
 // The bench as fixture text: every component with every field, then the
 // wires and half wires, then the settings that are not 0.
 std::string describeBench();
