@@ -32,7 +32,6 @@ constexpr int kThird = 12;
 constexpr int kNew = kThird + kThirdTokenCount;  // N∧ N∨ N○ N◎ N●
 constexpr std::array<std::string_view, 3> kTerminalMarks = {"○", "◎", "●"};
 constexpr std::array<std::string_view, 5> kNewMarks = {"∧", "∨", "○", "◎", "●"};
-enum Element { kI, kJ };
 // Flags: nine N, nine P, 27 M.
 constexpr int kSharedFlags = 0;
 constexpr int kPairFlags = 9;
