@@ -31,7 +31,7 @@ TEST(ThreeTerminalRuleBenches, EachSectionDrawsAWholeDiagram) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        EXPECT_EQ(testkit::drawFixtureDiagram(c.fixture), std::vector<std::string>{});
+        EXPECT_TRUE(testkit::drawFixtureDiagram(c.fixture).empty());
         const DiagramRunRecord& run = lastDiagramRun();
         EXPECT_EQ(run.message, "");
         ASSERT_EQ(run.virtualComponents.size(), 2u);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "diagram/diagram_commands.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
@@ -18,14 +16,15 @@ void loadFixture(const std::string& name) {
 std::vector<std::string> drawFixtureDiagram(const std::string& name) {
     destroyAllWindows();
     setWindowFactory({});
-    auto messages = std::make_shared<std::vector<std::string>>();
-    setMessageBoxHandler([messages](const std::string& text, const std::string&, int) {
-        messages->push_back(text);
+    std::vector<std::string> messages;
+    setMessageBoxHandler([&](const std::string& text, const std::string&, int) {
+        messages.push_back(text);
         return kAnswerOk;
     });
     loadFixture(name);
     onMainWindowDrawCircuitDiagramMenuSelect();
-    return *messages;
+    setMessageBoxHandler({});
+    return messages;
 }
 
 }  // namespace quendral::testkit
