@@ -4,7 +4,8 @@
 // The check joins wires that meet (an end on another wire or on a terminal;
 // wires that merely cross stay apart) and compares the groups of terminals
 // they join with the nodes that the producing pass saw. A junction dot joins
-// the wires through it.
+// the wires through it. The reading is the one of whole drawings
+// (tests/support/drawn_nets.h), with the terminals at the members' box edges.
 #pragma once
 
 #include <gtest/gtest.h>
