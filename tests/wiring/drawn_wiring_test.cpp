@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "app/state/bench_state.h"
 #include "diagram/drawer/drawer.h"
 #include "diagram/driver.h"
+#include "diagram/kinds.h"
 #include "platform/recording_canvas.h"
 #include "platform/window.h"
 #include "tests/support/drawn_nets.h"
@@ -213,6 +215,18 @@ TEST_F(DrawnBenches, RandomBenchesWithRheostatsJoinWhatTheirWiresJoin) {
     // make today.
     EXPECT_GE(summary.drawn, 60);
     EXPECT_GE(summary.kindsDrawn.size(), 8u);
+    // The benches reach the pair kinds, drawn or still waiting for a template.
+    std::set<std::string> pairKinds;
+    for (const auto* kinds : {&summary.kindsDrawn, &summary.kindsWithoutTemplate}) {
+        for (const auto& [kind, benches] : *kinds) {
+            const int number = diagramKindNumber(kind);
+            if (number >= static_cast<int>(kFirstPairKind) &&
+                number < static_cast<int>(kFirstAcrossKind)) {
+                pairKinds.insert(kind);
+            }
+        }
+    }
+    EXPECT_GE(pairKinds.size(), 10u);
 }
 
 TEST(RandomBenches, AreTheSameForTheSameSeedAndWireRheostatsToEachOther) {
