@@ -105,10 +105,7 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (netlist && lastDiagramRun().message.empty()) {
         if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
-            testkit::ReadBackRules rules;
-            rules.straightLinesCross = true;
-            const testkit::Nets nets =
-                testkit::readNets(testkit::lastDrawingWiring(*recording), rules);
+            const testkit::Nets nets = testkit::lastDrawingNets(*recording);
             for (const std::string& line : testkit::netLines(nets)) out << line << '\n';
         }
     }

@@ -10,7 +10,6 @@
 
 #include "circuit_text/circuit_text.h"
 #include "diagram/diagram_commands.h"
-#include "diagram/diagram_window.h"
 #include "diagram/drawer/drawer.h"
 #include "diagram/drawer/templates.h"
 #include "diagram/driver.h"
@@ -237,6 +236,12 @@ Wiring lastDrawingWiring(const RecordingCanvas& canvas) {
     return wiringOf(canvas, first);
 }
 
+Nets lastDrawingNets(const RecordingCanvas& canvas) {
+    ReadBackRules rules;
+    rules.straightLinesCross = true;
+    return readNets(lastDrawingWiring(canvas), rules);
+}
+
 std::vector<std::string> netLines(const Nets& nets) {
     std::vector<std::string> lines;
     for (const Net& net : nets) {
@@ -387,9 +392,7 @@ DrawnWiringCheck checkDrawnWiring() {
         destroyAllWindows();
         return check;
     }
-    ReadBackRules rules;
-    rules.straightLinesCross = true;
-    check.nets = readNets(lastDrawingWiring(*canvas), rules);
+    check.nets = lastDrawingNets(*canvas);
     check.differences = wiringDifferences(check.nets, run.preparedNodes, run.virtualComponents);
     destroyAllWindows();
     return check;

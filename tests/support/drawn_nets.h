@@ -74,6 +74,10 @@ Wiring wiringOf(const RecordingCanvas& canvas, std::size_t firstCall = 0);
 // The wiring of the last drawing on `canvas`: the calls after its last clear.
 Wiring lastDrawingWiring(const RecordingCanvas& canvas);
 
+// The nets of the last drawing on `canvas`, a "+" of wires without a dot
+// read as a crossing.
+Nets lastDrawingNets(const RecordingCanvas& canvas);
+
 // One line a net, "net" and its tokens sorted, the lines sorted.
 std::vector<std::string> netLines(const Nets& nets);
 
