@@ -33,6 +33,28 @@ namespace quendral {
 
 // The template data.
 extern const char* const kRuleTemplateTable;
+// The pair kinds that patterns 1 to 257 make, in the same form with these
+// additions:
+//
+//   stubs always | stubs in layout      the stubs (x, m)-(xL, m), (x + w, m)-(xR, m)
+//                                       drawn before the mark is looked at
+//                                       (whatever the mark), or first by each
+//                                       layout (nothing for another mark); without
+//                                       this line the layouts list them as wires
+//   name cA = max(w'0, w'2)             a named size, worked out once per call and
+//                                       kept as a single-precision float
+//   joins box left, P0 left end, ...    a group of terminals that the "∧" layout
+//                                       joins (read by the checks only)
+//   ∧ child P0 (...) sliderDown=1 side=S0   the halves S0, S1 of the pair tag, as
+//                                       they are or toggle(S0), toggle(S1)
+//   ∧ when E < −1e-7 : wire | dot ...   also ≥; a pair layout draws a conditional
+//                                       wire in its place and a conditional dot
+//                                       among the dots
+//
+// Expressions may also use xL = x + uw/4, xR = x + w − uw/4, the template's
+// names, and a number written before a name (3uh/16); max takes up to five
+// values. P0 and the last part are the three-terminal parts.
+extern const char* const kPairTemplateTable;
 
 // Per-kind facts of a parsed template, for checks.
 struct RuleTemplateInfo {
@@ -40,13 +62,17 @@ struct RuleTemplateInfo {
     int number = 0;
     int parts = 0;
     bool mirrored = false;  // the "∨" layout is the mirror of "∧"
+    std::vector<std::string> joins;  // pair kinds: the groups the "∧" layout joins
 };
 
 // Parses and checks a template table; throws std::runtime_error naming the
 // bad line. Returns what it read, in order.
 std::vector<RuleTemplateInfo> checkRuleTemplates(const char* text);
+// The same for a table of pair kinds.
+std::vector<RuleTemplateInfo> checkPairTemplates(const char* text);
 
-// The box a kind's template fills, for parts of the given sizes (grid units).
+// The box a kind's template fills, for parts of the given sizes (grid units);
+// rule and pair kinds alike.
 // Returns false for a kind without a template here.
 bool ruleTemplateBox(std::string_view kind, const std::vector<float>& widths,
                      const std::vector<float>& heights, float& width, float& height);

@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Turns the written layouts of the pair kinds made by patterns 1 to 257 into
+rows of the template table (diagram/drawer/pair_templates_table.cpp).
+
+Run once over the Markdown text that states the layouts:
+
+    scripts/extract_pair_templates.py LAYOUTS.md > rows.txt
+
+It reads the two written forms ("Template N, K" blocks and "K (template N)"
+blocks), keeps every expression as written, and prints one template block per
+kind. The handful of boxes that follow the producing pattern's size instead of
+the written one are set in BOX_BY_PRODUCER below.
+"""
+import re
+import sys
+
+KINDS = ("θ μ ν σ ι ξ τ η λ ρ κ π ο υ а б в г д е ё ж з и й к л м н о п р с т у "
+         "ф х ц ч ш щ ъ ы ь э ю я ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ ㄊ ㄑ ω").split()
+
+# Kinds whose stubs are drawn before the mark is looked at, whatever the mark.
+STUBS_ALWAYS = set("м н о п р с т у ф х ц ч ш щ ъ ы ь э ю я ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ".split())
+# Kinds whose layouts draw the stubs first (nothing at all for another mark).
+STUBS_IN_LAYOUT = {"ㄑ", "ω"}
+
+# The box is the producer's: these replace a written size that disagrees.
+BOX_BY_PRODUCER = {
+    "η": ("W0 + W1 + 1", "max(H0, H1) + 0.25"),
+    "ρ": ("max(W2, W0 + W1 + W3) + 1", "H2 + max(H0, H1, H3) + 0.125"),
+    "и": ("max(W0 + W2, W3) + W1 + W4 + 0.5", "H1 + max(H0, H2) + max(H3, H4)"),
+}
+
+
+def split_top(text, separator):
+    """Splits at `separator` outside brackets."""
+    parts, depth, start, i = [], 0, 0, 0
+    while i < len(text):
+        c = text[i]
+        if c in "(⌊{":
+            depth += 1
+        elif c in ")⌋}":
+            depth -= 1
+        elif depth == 0 and text.startswith(separator, i):
+            parts.append(text[start:i])
+            i += len(separator)
+            start = i
+            continue
+        i += 1
+    parts.append(text[start:])
+    return [p.strip() for p in parts if p.strip()]
+
+
+def clean(text):
+    return text.strip().rstrip(".").strip()
+
+
+def child_line(variant, text):
+    token, rest = text.split(": ", 1)
+    token = token.strip()
+    m = re.match(r"P(\d) reversed$", token)
+    if m:
+        token = "opp(P%s)" % m.group(1)
+    rest = rest.replace("toggleSide(", "toggle(")
+    return "%s child %s %s" % (variant, token, clean(rest))
+
+
+def condition(text):
+    text = text.strip()
+    return text.replace("≥", "≥").replace("−1e-7", "−1e-7")
+
+
+def wire_items(variant, text):
+    lines = []
+    for item in split_top(text, "; "):
+        item = clean(item)
+        m = re.match(r"when (.*?): (\(.*)$", item)
+        if m:
+            lines.append("%s when %s : wire %s" % (variant, condition(m.group(1)), m.group(2)))
+        else:
+            lines.append("%s wire %s" % (variant, item))
+    return lines
+
+
+def dot_items(variant, text):
+    lines = []
+    for item in split_top(text, "; "):
+        item = clean(item)
+        m = re.match(r"when (.*?): (\(.*)$", item)
+        cond = None
+        if m:
+            cond, item = m.group(1), m.group(2)
+        for point in split_top(item, " and "):
+            for single in split_top(point, ", dot"):
+                single = single.strip()
+                if single.startswith("dot"):
+                    single = single[3:]
+                if not single.startswith("("):
+                    single = "(" + single
+                if cond:
+                    lines.append("%s when %s : dot %s" % (variant, condition(cond), single))
+                else:
+                    lines.append("%s dot %s" % (variant, single))
+    return lines
+
+
+def mirror_line(kind, parts, order_text):
+    tokens = []
+    for token in split_top(order_text, ", "):
+        token = clean(token)
+        m = re.match(r"(?:opp\()?P(\d)\)?$", token)
+        k = int(m.group(1))
+        three = k == 0 or k == parts - 1
+        tokens.append("P%d" % k if three else "opp(P%d)" % k)
+    return "∨ mirror " + ", ".join(tokens)
+
+
+def read_blocks(lines):
+    """Yields (kind, number, parts, header, bullet lines) for the kinds wanted."""
+    header_a = re.compile(r'^\*\*Template (\d+), "(.+?)"\*\* \((\d+) parts\)')
+    header_b = re.compile(r'^\*\*(.+?)\*\* \(template (\d+)\): (\d+) parts, .*?It fills Wu = (.*), Hu = (.*)\.$')
+    i = 0
+    while i < len(lines):
+        line = lines[i]
+        ma, mb = header_a.match(line), header_b.match(line)
+        if ma or mb:
+            if ma:
+                number, kind, parts = int(ma.group(1)), ma.group(2), int(ma.group(3))
+                form, box = "A", None
+            else:
+                kind, number, parts = mb.group(1), int(mb.group(2)), int(mb.group(3))
+                form, box = "B", (mb.group(4), mb.group(5))
+            body = []
+            i += 1
+            while i < len(lines) and not lines[i].startswith("**") and not lines[i].startswith("#"):
+                if lines[i].startswith("- ") or lines[i].startswith("  - "):
+                    body.append(lines[i])
+                i += 1
+            if kind in KINDS:
+                yield kind, number, parts, form, box, body
+            continue
+        i += 1
+
+
+def form_a(kind, parts, body):
+    out = []
+    for line in body:
+        if line.startswith("- Box that the layout fills: "):
+            m = re.match(r"- Box that the layout fills: Wu = (.*), Hu = (.*)\.$", line)
+            out.append(("box", m.group(1), m.group(2)))
+        elif line.startswith("- ∧ children, in call order: "):
+            for item in split_top(line[len("- ∧ children, in call order: "):], "; "):
+                out.append(child_line("∧", item))
+        elif line.startswith("- ∨ children, in call order: "):
+            for item in split_top(line[len("- ∨ children, in call order: "):], "; "):
+                out.append(child_line("∨", item))
+        elif line.startswith("- ∧ wires: ") or line.startswith("- ∨ wires: "):
+            variant = line[2]
+            text = line[len("- ∧ wires: "):]
+            m = re.match(r"(.*?)\. (Dots: (.*)|No dots\.)$", text)
+            out.extend(wire_items(variant, m.group(1)))
+            if m.group(3):
+                out.extend(dot_items(variant, m.group(3)))
+            last_variant = variant
+        elif line.startswith("  - when "):
+            m = re.match(r"  - when (.*?), also (.*)$", line)
+            wire = m.group(2)
+            if " (from " in wire:
+                wire = wire[:wire.index(" (from ")]
+            out.append("%s when %s : wire %s" % (last_variant, condition(m.group(1)), clean(wire.rstrip(";"))))
+        elif line.startswith("- ∨: mirror; children in call order "):
+            text = line[len("- ∨: mirror; children in call order "):]
+            order, _, override = text.partition(" Slider wires as drawn in ∨: ")
+            out.append(mirror_line(kind, parts, order))
+            if override:
+                # The two slider wires, in the mirror's order: the last part's
+                # (the fourth wire of "∧") and P0's (the third).
+                wires = split_top(clean(override), "; ")
+                out.append("∨ wire 4 as " + wires[0])
+                out.append("∨ wire 3 as " + wires[1])
+        elif line.startswith("- The ∨ variant is"):
+            pass
+        else:
+            raise SystemExit("unread line of %s: %s" % (kind, line[:80]))
+    return out
+
+
+def form_b(kind, parts, body):
+    out = []
+    for line in body:
+        if line.startswith("- Names: "):
+            for item in split_top(clean(line[len("- Names: "):]), ", "):
+                name, value = item.split(" = ", 1)
+                out.append("name %s = %s" % (name, value))
+        elif line.startswith("- Figure:"):
+            pass
+        elif line.startswith("- Connections: "):
+            groups = split_top(clean(line[len("- Connections: "):]), "; ")
+            for group in groups:
+                out.append("joins " + group.strip("{}"))
+        else:
+            m = re.match(r'- "(∧|∨)"(?: \(the mirror only when every row fills its column\))? (children, in drawing order|wires|dots): (.*)$', line)
+            if m:
+                variant, what, text = m.groups()
+                if what.startswith("children"):
+                    for item in split_top(text, "; "):
+                        out.append(child_line(variant, item))
+                elif what == "wires":
+                    out.extend(wire_items(variant, text))
+                else:
+                    out.extend(dot_items(variant, text))
+                continue
+            m = re.match(r'- "∨": the mirror; children drawn in the order (.*)$', line)
+            if m:
+                out.append(mirror_line(kind, parts, m.group(1)))
+                continue
+            raise SystemExit("unread line of %s: %s" % (kind, line[:80]))
+    return out
+
+
+def mend_wide_column(kind, rows):
+    """"и" fills the producer's box, whose left column is as wide as the wider
+    of P3 and the top row P2, P0: the middle and bottom rows start behind that
+    column (the layout as written when P3 is the narrower)."""
+    if kind != "и":
+        return rows
+    column = "max(w'0 + w'2, w'3)"
+    mended = []
+    for row in rows:
+        if isinstance(row, str) and row.startswith("∧ ") and not row.startswith(
+                "∧ wire (x + w'0 + w'2 + uw/4, y + max(h'0, h'2)/2)"):
+            row = row.replace("w'0 + w'1 + w'2", column + " + w'1").replace("w'0 + w'2", column)
+        mended.append(row)
+    return mended
+
+
+def main():
+    lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
+    found = {}
+    for kind, number, parts, form, box, body in read_blocks(lines):
+        rows = form_a(kind, parts, body) if form == "A" else form_b(kind, parts, body)
+        if form == "B":
+            rows.insert(0, ("box", box[0], box[1]))
+        found[kind] = (number, parts, mend_wide_column(kind, rows))
+    for kind in KINDS:
+        number, parts, rows = found[kind]
+        print("template %d %s %d" % (number, kind, parts))
+        for row in rows:
+            if isinstance(row, tuple):
+                width, height = BOX_BY_PRODUCER.get(kind, (row[1], row[2]))
+                print("box %s ; %s" % (width, height))
+                if kind in STUBS_ALWAYS:
+                    print("stubs always")
+                elif kind in STUBS_IN_LAYOUT:
+                    print("stubs in layout")
+            else:
+                print(row)
+        print()
+
+
+if __name__ == "__main__":
+    main()
