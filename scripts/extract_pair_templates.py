@@ -30,6 +30,212 @@ BOX_BY_PRODUCER = {
 }
 
 
+# The terminal groups that the "∧" layouts of the kinds written without a
+# list of them join: read from their drawing with real members and checked by
+# hand against the written description of each layout (and, for η, θ, ι, κ,
+# μ, а, against the producing patterns).
+JOINS = {
+    "θ": [
+        "box left, P0 left end",
+        "box right, P1 right end",
+        "P0 right end, P1 left end",
+        "P0 slider, P1 slider",
+    ],
+    "μ": [
+        "box left, P0 left end",
+        "box right, P2 right end",
+        "P0 right end, P1 left end",
+        "P0 slider, P2 slider",
+        "P1 right end, P2 left end",
+    ],
+    "ν": [
+        "box left, P0 left end",
+        "box right, P2 right end",
+        "P0 right end, P2 left end",
+        "P0 slider, P1 left end",
+        "P1 right end, P2 slider",
+    ],
+    "σ": [
+        "box left, P0 left end",
+        "box right, P3 right end",
+        "P0 right end, P2 left end",
+        "P0 slider, P1 left end",
+        "P1 right end, P3 slider",
+        "P2 right end, P3 left end",
+    ],
+    "ι": [
+        "box left, P0 left end",
+        "box right, P1 right end",
+        "P0 right end, P1 slider",
+        "P0 slider, P1 left end",
+    ],
+    "ξ": [
+        "box left, P0 left end",
+        "box right, P2 right end",
+        "P0 right end, P1 left end",
+        "P0 slider, P2 left end",
+        "P1 right end, P2 slider",
+    ],
+    "τ": [
+        "box left, P0 left end",
+        "box right, P3 right end",
+        "P0 right end, P1 left end",
+        "P0 slider, P2 left end",
+        "P1 right end, P3 slider",
+        "P2 right end, P3 left end",
+    ],
+    "η": [
+        "box left, P0 slider",
+        "box right, P1 slider",
+        "P0 left end, P1 right end",
+        "P0 right end, P1 left end",
+    ],
+    "λ": [
+        "box left, P0 slider",
+        "box right, P2 slider",
+        "P0 left end, P1 left end",
+        "P0 right end, P2 left end",
+        "P1 right end, P2 right end",
+    ],
+    "ρ": [
+        "box left, P0 slider",
+        "box right, P3 slider",
+        "P0 left end, P2 left end",
+        "P0 right end, P1 left end",
+        "P1 right end, P3 left end",
+        "P2 right end, P3 right end",
+    ],
+    "κ": [
+        "box left, P0 slider",
+        "box right, P1 right end",
+        "P0 left end, P1 left end",
+        "P0 right end, P1 slider",
+    ],
+    "π": [
+        "box left, P0 slider",
+        "box right, P2 right end",
+        "P0 left end, P2 left end",
+        "P0 right end, P1 left end",
+        "P1 right end, P2 slider",
+    ],
+    "ο": [
+        "box left, P0 slider",
+        "box right, P2 right end",
+        "P0 left end, P1 left end",
+        "P0 right end, P2 slider",
+        "P1 right end, P2 left end",
+    ],
+    "υ": [
+        "box left, P0 slider",
+        "box right, P3 right end",
+        "P0 left end, P2 left end",
+        "P0 right end, P1 left end",
+        "P1 right end, P3 slider",
+        "P2 right end, P3 left end",
+    ],
+    "а": [
+        "box left, P1 left end, P2 left end",
+        "box right, P0 right end, P2 right end",
+        "P0 left end, P1 right end",
+        "P0 slider, P2 slider",
+    ],
+    "б": [
+        "box left, P1 left end, P3 left end",
+        "box right, P2 right end, P3 right end",
+        "P0 left end, P1 right end",
+        "P0 right end, P2 left end",
+        "P0 slider, P3 slider",
+    ],
+    "в": [
+        "box left, P1 left end, P2 left end",
+        "box right, P0 right end, P3 right end",
+        "P0 left end, P1 right end",
+        "P0 slider, P3 slider",
+        "P2 right end, P3 left end",
+    ],
+    "г": [
+        "box left, P1 left end, P3 left end",
+        "box right, P0 right end, P2 right end",
+        "P0 left end, P1 right end",
+        "P0 slider, P3 slider",
+        "P2 left end, P3 right end",
+    ],
+    "д": [
+        "box left, P1 left end, P3 left end",
+        "box right, P2 right end, P4 right end",
+        "P0 left end, P1 right end",
+        "P0 right end, P2 left end",
+        "P0 slider, P4 slider",
+        "P3 right end, P4 left end",
+    ],
+    "е": [
+        "box left, P1 left end, P3 left end",
+        "box right, P2 right end, P4 right end",
+        "P0 left end, P1 right end",
+        "P0 right end, P2 left end",
+        "P0 slider, P5 slider",
+        "P3 right end, P5 left end",
+        "P4 left end, P5 right end",
+    ],
+    "ё": [
+        "box left, P0 left end, P2 left end",
+        "box right, P0 right end, P2 right end",
+        "P0 slider, P1 left end",
+        "P1 right end, P2 slider",
+    ],
+    "ж": [
+        "box left, P2 left end, P3 left end",
+        "box right, P0 right end, P3 right end",
+        "P0 left end, P2 right end",
+        "P0 slider, P1 left end",
+        "P1 right end, P3 slider",
+    ],
+    "з": [
+        "box left, P2 left end, P4 left end",
+        "box right, P3 right end, P4 right end",
+        "P0 left end, P2 right end",
+        "P0 right end, P3 left end",
+        "P0 slider, P1 left end",
+        "P1 right end, P4 slider",
+    ],
+    "и": [
+        "box left, P2 left end, P3 left end",
+        "box right, P0 right end, P4 right end",
+        "P0 left end, P2 right end",
+        "P0 slider, P1 left end",
+        "P1 right end, P4 slider",
+        "P3 right end, P4 left end",
+    ],
+    "й": [
+        "box left, P2 left end, P4 left end",
+        "box right, P0 right end, P3 right end",
+        "P0 left end, P2 right end",
+        "P0 slider, P1 left end",
+        "P1 right end, P4 slider",
+        "P3 left end, P4 right end",
+    ],
+    "к": [
+        "box left, P2 left end, P4 left end",
+        "box right, P3 right end, P5 right end",
+        "P0 left end, P2 right end",
+        "P0 right end, P3 left end",
+        "P0 slider, P1 left end",
+        "P1 right end, P5 slider",
+        "P4 right end, P5 left end",
+    ],
+    "л": [
+        "box left, P2 left end, P4 left end",
+        "box right, P3 right end, P5 right end",
+        "P0 left end, P2 right end",
+        "P0 right end, P3 left end",
+        "P0 slider, P1 left end",
+        "P1 right end, P6 slider",
+        "P4 right end, P6 left end",
+        "P5 left end, P6 right end",
+    ],
+}
+
+
 def split_top(text, separator):
     """Splits at `separator` outside brackets."""
     parts, depth, start, i = [], 0, 0, 0
@@ -251,6 +457,8 @@ def main():
                     print("stubs always")
                 elif kind in STUBS_IN_LAYOUT:
                     print("stubs in layout")
+                for group in JOINS.get(kind, []):
+                    print("joins " + group)
             else:
                 print(row)
         print()

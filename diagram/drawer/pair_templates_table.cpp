@@ -11,6 +11,10 @@ namespace quendral {
 const char* const kPairTemplateTable = R"TEMPLATES(
 template 19 θ 2
 box W0 + W1 ; max(H0, H1) + 0.125
+joins box left, P0 left end
+joins box right, P1 right end
+joins P0 right end, P1 left end
+joins P0 slider, P1 slider
 ∧ child P0 (x, y + uh/16, w'0, max(h'0, h'1)) side=S0
 ∧ child P1 (x + w'0, y + uh/16, w'1, max(h'0, h'1)) side=S1
 ∧ wire (x + w'0/2, y + uh/16)-(x + w'0 + w'1/2, y + uh/16)
@@ -18,6 +22,11 @@ box W0 + W1 ; max(H0, H1) + 0.125
 
 template 20 μ 3
 box W0 + W1 + W2 ; max(H0, H1, H2) + 0.125
+joins box left, P0 left end
+joins box right, P2 right end
+joins P0 right end, P1 left end
+joins P0 slider, P2 slider
+joins P1 right end, P2 left end
 ∧ child P0 (x, y + uh/16, w'0, max(h'0, h'1, h'2)) side=S0
 ∧ child P1 (x + w'0, y + uh/16, w'1, max(h'0, h'1, h'2))
 ∧ child P2 (x + w'0 + w'1, y + uh/16, w'2, max(h'0, h'1, h'2)) side=S1
@@ -26,6 +35,11 @@ box W0 + W1 + W2 ; max(H0, H1, H2) + 0.125
 
 template 21 ν 3
 box W0 + W1 + W2 + 0.5 ; H1 + max(H0, H2)
+joins box left, P0 left end
+joins box right, P2 right end
+joins P0 right end, P2 left end
+joins P0 slider, P1 left end
+joins P1 right end, P2 slider
 ∧ child P0 (x + uw/4, y + h'1, w'0, max(h'0, h'2)) side=S0
 ∧ child P1 (x + w'0 + uw/4, y, w'1, h'1)
 ∧ child P2 (x + w'0 + w'1 + uw/4, y + h'1, w'2, max(h'0, h'2)) side=S1
@@ -38,6 +52,12 @@ box W0 + W1 + W2 + 0.5 ; H1 + max(H0, H2)
 
 template 22 σ 4
 box W0 + W3 + max(W1, W2) + 0.5 ; H1 + max(H0, H2, H3)
+joins box left, P0 left end
+joins box right, P3 right end
+joins P0 right end, P2 left end
+joins P0 slider, P1 left end
+joins P1 right end, P3 slider
+joins P2 right end, P3 left end
 ∧ child P0 (x + uw/4, y + h'1, w'0, max(h'0, h'2, h'3)) side=S0
 ∧ child P1 (x + w'0 + uw/4, y, max(w'1, w'2), h'1)
 ∧ child P2 (x + w'0 + uw/4, y + h'1, max(w'1, w'2), max(h'0, h'2, h'3))
@@ -52,6 +72,10 @@ box W0 + W3 + max(W1, W2) + 0.5 ; H1 + max(H0, H2, H3)
 
 template 23 ι 2
 box W0 + W1 + 0.5 ; H0 + H1
+joins box left, P0 left end
+joins box right, P1 right end
+joins P0 right end, P1 slider
+joins P0 slider, P1 left end
 ∧ child P0 (x + uw/4, y, w'0, h'0) sliderDown=1 side=S0
 ∧ child P1 (x + w'0 + uw/4, y + h'0, w'1, h'1) side=S1
 ∧ wire (x, m)-(x + uw/4, m)-(x + uw/4, y + h'0/2)
@@ -62,6 +86,11 @@ box W0 + W1 + 0.5 ; H0 + H1
 
 template 24 ξ 3
 box W0 + W1 + W2 + 0.5 ; H2 + max(H0, H1)
+joins box left, P0 left end
+joins box right, P2 right end
+joins P0 right end, P1 left end
+joins P0 slider, P2 left end
+joins P1 right end, P2 slider
 ∧ child P0 (x + uw/4, y, w'0, max(h'0, h'1)) sliderDown=1 side=S0
 ∧ child P1 (x + w'0 + uw/4, y, w'1, max(h'0, h'1))
 ∧ child P2 (x + w'0 + w'1 + uw/4, y + max(h'0, h'1), w'2, h'2) side=S1
@@ -73,6 +102,12 @@ box W0 + W1 + W2 + 0.5 ; H2 + max(H0, H1)
 
 template 25 τ 4
 box W0 + W3 + max(W1, W2) + 0.5 ; max(H0, H1) + max(H2, H3)
+joins box left, P0 left end
+joins box right, P3 right end
+joins P0 right end, P1 left end
+joins P0 slider, P2 left end
+joins P1 right end, P3 slider
+joins P2 right end, P3 left end
 ∧ child P0 (x + uw/4, y, w'0, max(h'0, h'1)) sliderDown=1 side=S0
 ∧ child P1 (x + w'0 + uw/4, y, max(w'1, w'2), max(h'0, h'1))
 ∧ child P2 (x + w'0 + uw/4, y + max(h'0, h'1), max(w'1, w'2), max(h'2, h'3))
@@ -85,6 +120,10 @@ box W0 + W3 + max(W1, W2) + 0.5 ; max(H0, H1) + max(H2, H3)
 
 template 26 η 2
 box W0 + W1 + 1 ; max(H0, H1) + 0.25
+joins box left, P0 slider
+joins box right, P1 slider
+joins P0 left end, P1 right end
+joins P0 right end, P1 left end
 ∧ child P0 (x + uw/2, y + uh/8, w'0, max(h'0, h'1)) side=S0
 ∧ child P1 (x + w'0 + uw/2, y + uh/8, w'1, max(h'0, h'1)) side=S1
 ∧ wire (x, m)-(x + uw/4, m)-(x + uw/4, y + uh/8)-(x + w'0/2 + uw/2, y + uh/8)
@@ -94,6 +133,11 @@ box W0 + W1 + 1 ; max(H0, H1) + 0.25
 
 template 27 λ 3
 box W0 + W1 + W2 + 1 ; H1 + max(H0, H2) + 0.125
+joins box left, P0 slider
+joins box right, P2 slider
+joins P0 left end, P1 left end
+joins P0 right end, P2 left end
+joins P1 right end, P2 right end
 ∧ child P0 (x + uw/2, y + uh/8, w'0, max(h'0, h'2)) side=S0
 ∧ child P1 (x + w'0 + uw/2, y + max(h'0, h'2) + uh/8, w'1, h'1)
 ∧ child P2 (x + w'0 + w'1 + uw/2, y + uh/8, w'2, max(h'0, h'2)) side=S1
@@ -106,6 +150,12 @@ box W0 + W1 + W2 + 1 ; H1 + max(H0, H2) + 0.125
 
 template 28 ρ 4
 box max(W2, W0 + W1 + W3) + 1 ; H2 + max(H0, H1, H3) + 0.125
+joins box left, P0 slider
+joins box right, P3 slider
+joins P0 left end, P2 left end
+joins P0 right end, P1 left end
+joins P1 right end, P3 left end
+joins P2 right end, P3 right end
 ∧ child P0 (x + uw/2, y + uh/8, w'0, max(h'0, h'1, h'3)) side=S0
 ∧ child P1 (x + w'0 + uw/2, y + uh/8, w'1, max(h'0, h'1, h'3))
 ∧ child P3 (x + w'0 + w'1 + uw/2, y + uh/8, w'3, max(h'0, h'1, h'3)) side=S1
@@ -118,6 +168,10 @@ box max(W2, W0 + W1 + W3) + 1 ; H2 + max(H0, H1, H3) + 0.125
 
 template 29 κ 2
 box W0 + W1 + 0.75 ; H0 + H1 + 0.125
+joins box left, P0 slider
+joins box right, P1 right end
+joins P0 left end, P1 left end
+joins P0 right end, P1 slider
 ∧ child P0 (x + uw/2, y + uh/8, w'0, h'0) side=S0
 ∧ child P1 (x + w'0 + uw/2, y + h'0 + uh/8, w'1, h'1) side=S1
 ∧ wire (x, m)-(x + uw/4, m)-(x + uw/4, y + uh/8)-(x + w'0/2 + uw/2, y + uh/8)
@@ -128,6 +182,11 @@ box W0 + W1 + 0.75 ; H0 + H1 + 0.125
 
 template 30 π 3
 box W0 + W1 + W2 + 0.75 ; H2 + max(H0, H1) + 0.125
+joins box left, P0 slider
+joins box right, P2 right end
+joins P0 left end, P2 left end
+joins P0 right end, P1 left end
+joins P1 right end, P2 slider
 ∧ child P0 (x + uw/2, y + uh/8, w'0, max(h'0, h'1)) side=S0
 ∧ child P1 (x + w'0 + uw/2, y + uh/8, w'1, max(h'0, h'1))
 ∧ child P2 (x + w'0 + w'1 + uw/2, y + max(h'0, h'1) + uh/8, w'2, h'2) side=S1
@@ -139,6 +198,11 @@ box W0 + W1 + W2 + 0.75 ; H2 + max(H0, H1) + 0.125
 
 template 31 ο 3
 box W0 + W1 + W2 + 0.75 ; H0 + max(H1, H2) + 0.125
+joins box left, P0 slider
+joins box right, P2 right end
+joins P0 left end, P1 left end
+joins P0 right end, P2 slider
+joins P1 right end, P2 left end
 ∧ child P0 (x + uw/2, y + uh/8, w'0, h'0) side=S0
 ∧ child P1 (x + w'0 + uw/2, y + h'0 + uh/8, w'1, max(h'1, h'2))
 ∧ child P2 (x + w'0 + w'1 + uw/2, y + h'0 + uh/8, w'2, max(h'1, h'2)) side=S1
@@ -150,6 +214,12 @@ box W0 + W1 + W2 + 0.75 ; H0 + max(H1, H2) + 0.125
 
 template 32 υ 4
 box W3 + max(W2, W0 + W1) + 0.75 ; max(H0, H1) + max(H2, H3) + 0.125
+joins box left, P0 slider
+joins box right, P3 right end
+joins P0 left end, P2 left end
+joins P0 right end, P1 left end
+joins P1 right end, P3 slider
+joins P2 right end, P3 left end
 ∧ child P0 (x + uw/2, y + uh/8, w'0, max(h'0, h'1)) side=S0
 ∧ child P1 (x + w'0 + uw/2, y + uh/8, w'1, max(h'0, h'1))
 ∧ child P2 (x + uw/2, y + max(h'0, h'1) + uh/8, max(w'2, w'0 + w'1), max(h'2, h'3))
@@ -162,6 +232,10 @@ box W3 + max(W2, W0 + W1) + 0.75 ; max(H0, H1) + max(H2, H3) + 0.125
 
 template 33 а 3
 box W1 + max(W0, W2) + 0.5 ; H2 + max(H0, H1)
+joins box left, P1 left end, P2 left end
+joins box right, P0 right end, P2 right end
+joins P0 left end, P1 right end
+joins P0 slider, P2 slider
 ∧ child P1 (x + uw/4, y, w'1, max(h'0, h'1))
 ∧ child P0 (x + w'1 + uw/4, y, max(w'0, w'2), max(h'0, h'1)) sliderDown=1 side=S0
 ∧ child P2 (x + w'1 + uw/4, y + max(h'0, h'1), max(w'0, w'2), h'2) sliderDown=0 side=S1
@@ -175,6 +249,11 @@ box W1 + max(W0, W2) + 0.5 ; H2 + max(H0, H1)
 
 template 34 б 4
 box W1 + W2 + max(W0, W3) + 0.5 ; H3 + max(H0, H1, H2)
+joins box left, P1 left end, P3 left end
+joins box right, P2 right end, P3 right end
+joins P0 left end, P1 right end
+joins P0 right end, P2 left end
+joins P0 slider, P3 slider
 ∧ child P1 (x + uw/4, y, w'1, max(h'0, h'1, h'2))
 ∧ child P0 (x + w'1 + uw/4, y, max(w'0, w'3), max(h'0, h'1, h'2)) sliderDown=1 side=S0
 ∧ child P2 (x + w'1 + max(w'0, w'3) + uw/4, y, w'2, max(h'0, h'1, h'2))
@@ -189,6 +268,11 @@ box W1 + W2 + max(W0, W3) + 0.5 ; H3 + max(H0, H1, H2)
 
 template 35 в 4
 box max(W0, W3) + max(W1, W2) + 0.5 ; max(H0, H1) + max(H2, H3)
+joins box left, P1 left end, P2 left end
+joins box right, P0 right end, P3 right end
+joins P0 left end, P1 right end
+joins P0 slider, P3 slider
+joins P2 right end, P3 left end
 ∧ child P1 (x + uw/4, y, max(w'1, w'2), max(h'0, h'1))
 ∧ child P0 (x + max(w'1, w'2) + uw/4, y, max(w'0, w'3), max(h'0, h'1)) sliderDown=1 side=S0
 ∧ child P2 (x + uw/4, y + max(h'0, h'1), max(w'1, w'2), max(h'2, h'3))
@@ -203,6 +287,11 @@ box max(W0, W3) + max(W1, W2) + 0.5 ; max(H0, H1) + max(H2, H3)
 
 template 36 г 4
 box W1 + W2 + max(W0, W3) + 0.5 ; max(H0, H1) + max(H2, H3)
+joins box left, P1 left end, P3 left end
+joins box right, P0 right end, P2 right end
+joins P0 left end, P1 right end
+joins P0 slider, P3 slider
+joins P2 left end, P3 right end
 ∧ child P1 (x + uw/4, y, w'1, max(h'0, h'1))
 ∧ child P0 (x + w'1 + uw/4, y, max(w'0, w'3), max(h'0, h'1)) sliderDown=1 side=S0
 ∧ child P3 (x + w'1 + uw/4, y + max(h'0, h'1), max(w'0, w'3), max(h'2, h'3)) sliderDown=0 side=S1
@@ -217,6 +306,12 @@ box W1 + W2 + max(W0, W3) + 0.5 ; max(H0, H1) + max(H2, H3)
 
 template 37 д 5
 box W2 + max(W0, W4) + max(W1, W3) + 0.5 ; max(H3, H4) + max(H0, H1, H2)
+joins box left, P1 left end, P3 left end
+joins box right, P2 right end, P4 right end
+joins P0 left end, P1 right end
+joins P0 right end, P2 left end
+joins P0 slider, P4 slider
+joins P3 right end, P4 left end
 ∧ child P1 (x + uw/4, y, max(w'1, w'3), max(h'0, h'1, h'2))
 ∧ child P0 (x + max(w'1, w'3) + uw/4, y, max(w'0, w'4), max(h'0, h'1, h'2)) sliderDown=1 side=S0
 ∧ child P2 (x + max(w'0, w'4) + max(w'1, w'3) + uw/4, y, w'2, max(h'0, h'1, h'2))
@@ -232,6 +327,13 @@ box W2 + max(W0, W4) + max(W1, W3) + 0.5 ; max(H3, H4) + max(H0, H1, H2)
 
 template 38 е 6
 box max(W0, W5) + max(W1, W3) + max(W2, W4) + 0.5 ; max(H0, H1, H2) + max(H3, H4, H5)
+joins box left, P1 left end, P3 left end
+joins box right, P2 right end, P4 right end
+joins P0 left end, P1 right end
+joins P0 right end, P2 left end
+joins P0 slider, P5 slider
+joins P3 right end, P5 left end
+joins P4 left end, P5 right end
 ∧ child P1 (x + uw/4, y, max(w'1, w'3), max(h'0, h'1, h'2))
 ∧ child P0 (x + max(w'1, w'3) + uw/4, y, max(w'0, w'5), max(h'0, h'1, h'2)) sliderDown=1 side=S0
 ∧ child P2 (x + max(w'0, w'5) + max(w'1, w'3) + uw/4, y, max(w'2, w'4), max(h'0, h'1, h'2))
@@ -248,6 +350,10 @@ box max(W0, W5) + max(W1, W3) + max(W2, W4) + 0.5 ; max(H0, H1, H2) + max(H3, H4
 
 template 39 ё 3
 box W0 + W1 + W2 + 0.5 ; H0 + H1 + H2
+joins box left, P0 left end, P2 left end
+joins box right, P0 right end, P2 right end
+joins P0 slider, P1 left end
+joins P1 right end, P2 slider
 ∧ child P0 (x + uw/4, y, w'0, h'0) sliderDown=1 side=S0
 ∧ child P1 (x + w'0 + uw/4, y + h'0, w'1, h'1)
 ∧ child P2 (x + w'0 + w'1 + uw/4, y + h'0 + h'1, w'2, h'2) sliderDown=0 side=S1
@@ -264,6 +370,11 @@ box W0 + W1 + W2 + 0.5 ; H0 + H1 + H2
 
 template 40 ж 4
 box W0 + W1 + W2 + W3 + 0.5 ; H1 + H3 + max(H0, H2)
+joins box left, P2 left end, P3 left end
+joins box right, P0 right end, P3 right end
+joins P0 left end, P2 right end
+joins P0 slider, P1 left end
+joins P1 right end, P3 slider
 ∧ child P2 (x + uw/4, y, w'2, max(h'0, h'2))
 ∧ child P0 (x + w'2 + uw/4, y, w'0, max(h'0, h'2)) sliderDown=1 side=S0
 ∧ child P1 (x + w'0 + w'2 + uw/4, y + max(h'0, h'2), w'1, h'1)
@@ -281,6 +392,12 @@ box W0 + W1 + W2 + W3 + 0.5 ; H1 + H3 + max(H0, H2)
 
 template 41 з 5
 box W0 + W2 + max(W3, W1 + W4) + 0.5 ; H1 + H4 + max(H0, H2, H3)
+joins box left, P2 left end, P4 left end
+joins box right, P3 right end, P4 right end
+joins P0 left end, P2 right end
+joins P0 right end, P3 left end
+joins P0 slider, P1 left end
+joins P1 right end, P4 slider
 ∧ child P2 (x + uw/4, y, w'2, max(h'0, h'2, h'3))
 ∧ child P0 (x + w'2 + uw/4, y, w'0, max(h'0, h'2, h'3)) sliderDown=1 side=S0
 ∧ child P3 (x + w'0 + w'2 + uw/4, y, max(w'3, w'1 + w'4), max(h'0, h'2, h'3))
@@ -311,6 +428,12 @@ box W0 + W2 + max(W3, W1 + W4) + 0.5 ; H1 + H4 + max(H0, H2, H3)
 
 template 42 и 5
 box max(W0 + W2, W3) + W1 + W4 + 0.5 ; H1 + max(H0, H2) + max(H3, H4)
+joins box left, P2 left end, P3 left end
+joins box right, P0 right end, P4 right end
+joins P0 left end, P2 right end
+joins P0 slider, P1 left end
+joins P1 right end, P4 slider
+joins P3 right end, P4 left end
 ∧ child P2 (x + uw/4, y, w'2, max(h'0, h'2))
 ∧ child P0 (x + w'2 + uw/4, y, w'0, max(h'0, h'2)) sliderDown=1 side=S0
 ∧ child P1 (x + max(w'0 + w'2, w'3) + uw/4, y + max(h'0, h'2), w'1, h'1)
@@ -330,6 +453,12 @@ box max(W0 + W2, W3) + W1 + W4 + 0.5 ; H1 + max(H0, H2) + max(H3, H4)
 
 template 43 й 5
 box W0 + W1 + W2 + W3 + W4 + 0.5 ; H1 + max(H0, H2) + max(H3, H4)
+joins box left, P2 left end, P4 left end
+joins box right, P0 right end, P3 right end
+joins P0 left end, P2 right end
+joins P0 slider, P1 left end
+joins P1 right end, P4 slider
+joins P3 left end, P4 right end
 ∧ child P2 (x + uw/4, y, w'2, max(h'0, h'2))
 ∧ child P0 (x + w'2 + uw/4, y, w'0, max(h'0, h'2)) sliderDown=1 side=S0
 ∧ child P1 (x + w'0 + w'2 + uw/4, y + max(h'0, h'2), w'1, h'1)
@@ -347,6 +476,13 @@ box W0 + W1 + W2 + W3 + W4 + 0.5 ; H1 + max(H0, H2) + max(H3, H4)
 
 template 44 к 6
 box max(W3, W1 + W5) + max(W4, W0 + W2) + 0.5 ; H1 + max(H0, H2, H3) + max(H4, H5)
+joins box left, P2 left end, P4 left end
+joins box right, P3 right end, P5 right end
+joins P0 left end, P2 right end
+joins P0 right end, P3 left end
+joins P0 slider, P1 left end
+joins P1 right end, P5 slider
+joins P4 right end, P5 left end
 ∧ child P2 (x + uw/4, y, w'2, max(h'0, h'2, h'3))
 ∧ child P0 (x + w'2 + uw/4, y, w'0, max(h'0, h'2, h'3)) sliderDown=1 side=S0
 ∧ child P4 (x + uw/4, y + h'1 + max(h'0, h'2, h'3), max(w'4, w'0 + w'2), max(h'4, h'5))
@@ -383,6 +519,14 @@ box max(W3, W1 + W5) + max(W4, W0 + W2) + 0.5 ; H1 + max(H0, H2, H3) + max(H4, H
 
 template 45 л 7
 box max(W3, W1 + W5 + W6) + max(W4, W0 + W2) + 0.5 ; H1 + max(H0, H2, H3) + max(H4, H5, H6)
+joins box left, P2 left end, P4 left end
+joins box right, P3 right end, P5 right end
+joins P0 left end, P2 right end
+joins P0 right end, P3 left end
+joins P0 slider, P1 left end
+joins P1 right end, P6 slider
+joins P4 right end, P6 left end
+joins P5 left end, P6 right end
 ∧ child P2 (x + uw/4, y, w'2, max(h'0, h'2, h'3))
 ∧ child P0 (x + w'2 + uw/4, y, w'0, max(h'0, h'2, h'3)) sliderDown=1 side=S0
 ∧ child P4 (x + uw/4, y + h'1 + max(h'0, h'2, h'3), max(w'4, w'0 + w'2), max(h'4, h'5, h'6))
