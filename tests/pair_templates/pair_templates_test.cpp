@@ -273,5 +273,291 @@ TEST(PairTemplateTable, LookAlikeKindsKeepTheirOwnTemplates) {
     }
 }
 
+
+// ---- Written coordinate examples (x = y = 30, uw = 96, uh = 48) -------------
+
+TemplateDrawing drawExample(const std::string& kind, int n, const std::vector<float>& widths,
+                            const std::vector<float>& heights, const std::string& mark,
+                            const std::string& tag = "左+右") {
+    float bw = 0, bh = 0;
+    const Members m = makeComposite(kind, n, widths, heights, tag, mark, bw, bh);
+    return drawWithTemplate(m.records, m.elem, 30, 30, bw * 96.0f, bh * 48.0f, 0, "", 2);
+}
+
+// Segments without direction, "x1,y1 x2,y2" with the smaller point first.
+std::string segmentText(double x1, double y1, double x2, double y2) {
+    std::pair<int, int> a{static_cast<int>(x1), static_cast<int>(y1)};
+    std::pair<int, int> b{static_cast<int>(x2), static_cast<int>(y2)};
+    if (b < a) std::swap(a, b);
+    return std::to_string(a.first) + "," + std::to_string(a.second) + " " + std::to_string(b.first) + "," +
+           std::to_string(b.second);
+}
+
+std::multiset<std::string> drawnSegments(const TemplateDrawing& d) {
+    std::multiset<std::string> result;
+    for (const Segment& s : d.wires) result.insert(segmentText(s.a.x, s.a.y, s.b.x, s.b.y));
+    return result;
+}
+
+// Polylines written "x,y x,y x,y; x,y x,y", one segment per neighbouring pair.
+std::multiset<std::string> polylines(const std::string& text) {
+    std::multiset<std::string> result;
+    for (const std::string& line : splitItems(text, "; ")) {
+        std::vector<std::pair<int, int>> points;
+        for (const std::string& point : splitItems(line, " ")) {
+            const auto xy = splitItems(point, ",");
+            points.emplace_back(std::stoi(xy.at(0)), std::stoi(xy.at(1)));
+        }
+        for (std::size_t i = 1; i < points.size(); ++i)
+            result.insert(segmentText(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second));
+    }
+    return result;
+}
+
+std::set<std::string> drawnDots(const TemplateDrawing& d) {
+    std::set<std::string> result;
+    for (const Point& p : d.dots) result.insert(std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+    return result;
+}
+
+// The member boxes as "token x,y wxh side sd", in drawing order.
+std::vector<std::string> memberBoxes(const TemplateDrawing& d) {
+    std::vector<std::string> result;
+    for (const MemberCall& c : d.members) {
+        result.push_back(c.elem + " " + std::to_string(c.x) + "," + std::to_string(c.y) + " " +
+                         std::to_string(int(c.w)) + "x" + std::to_string(int(c.h)) + " " + c.side +
+                         (c.sliderDown ? " sd1" : ""));
+    }
+    return result;
+}
+
+struct WrittenExample {
+    const char* label;
+    const char* kind;
+    int parts;
+    std::vector<float> widths, heights;
+    const char* mark;
+    std::vector<std::string> members;  // in drawing order
+    const char* wires;                 // every wire of the template, the stubs included
+    std::set<std::string> dots;
+};
+
+TEST(PairTemplateExamples, WrittenCoordinatesHold) {
+    const std::vector<float> ones2{1, 1}, ones3{1, 1, 1}, ones4{1, 1, 1, 1};
+    const WrittenExample examples[] = {
+        {"м ones", "м", 2, ones2, ones2, "∧",
+         {"拟组件2○ 54,84 96x48 左", "拟组件3● 150,36 96x48 右"},
+         "30,81 54,81; 270,81 246,81; 54,36 54,108; 246,60 246,108 150,108; 102,84 102,60 150,60; "
+         "54,36 198,36",
+         {"54,81", "246,81"}},
+        {"м ones", "м", 2, ones2, ones2, "∨",
+         {"拟组件3● 54,36 96x48 左", "拟组件2○ 150,84 96x48 右"},
+         "30,81 54,81; 270,81 246,81; 54,60 54,108; 246,36 246,108; 102,36 246,36; 150,60 198,60 198,84; "
+         "54,108 150,108",
+         {"54,81", "246,81"}},
+        // Wu is 3.5 here (the column of P0 and P1 is two units wide), so the
+        // right bus is at 342 and P0's right end reaches it by a wire.
+        {"п W1 = H1 = 2", "п", 3, {1, 2, 1}, {1, 2, 1}, "∧",
+         {"拟组件2○ 54,174 192x48 左", "拟组件4● 246,126 96x48 右", "拟组件3∧ 54,30 192x96 "},
+         "30,126 54,126; 366,126 342,126; 54,78 54,198; 342,126 342,198; 246,198 342,198; "
+         "246,150 150,150 150,174; 246,78 294,78 294,126",
+         {"54,126", "342,150"}},
+        {"т W2 = 3", "т", 4, {1, 1, 3, 1}, ones4, "∧",
+         {"拟组件5● 342,78 96x48 右", "拟组件3∧ 54,126 96x48 ", "拟组件2○ 150,126 96x48 左",
+          "拟组件4∧ 54,30 288x48 "},
+         "30,102 54,102; 462,102 438,102; 54,54 54,150; 438,102 438,150; 246,150 438,150; "
+         "342,102 198,102 198,126; 342,54 390,54 390,78",
+         {"54,102", "438,102"}},
+        {"т W2 = 3", "т", 4, {1, 1, 3, 1}, ones4, "∨",
+         {"拟组件5● 54,78 96x48 左", "拟组件4∨ 150,30 288x48 ", "拟组件2○ 150,126 96x48 右",
+          "拟组件3∨ 246,126 96x48 "},
+         "30,102 54,102; 462,102 438,102; 54,102 54,150; 438,54 438,150; 150,54 102,54 102,78; "
+         "150,102 198,102 198,126; 342,150 438,150; 54,150 150,150",
+         {"54,102", "438,102"}},
+        {"ц ones", "ц", 4, ones4, ones4, "∧", {}, nullptr, {"54,102", "342,102"}},
+        {"ц H1 = 2", "ц", 4, ones4, {1, 2, 1, 1}, "∧", {}, nullptr, {"54,126", "342,150"}},
+        {"ы W3 = 3", "ы", 6, {1, 1, 1, 3, 1, 1}, {1, 1, 1, 1, 1, 1}, "∧",
+         {"拟组件3∧ 54,126 96x48 ", "拟组件2○ 150,126 96x48 左", "拟组件4∧ 342,126 192x48 ",
+          "拟组件7● 342,78 96x48 右", "拟组件5∧ 54,30 288x48 ", "拟组件6∧ 438,78 96x48 "},
+         nullptr, {}},
+        {"ы W3 = 3", "ы", 6, {1, 1, 1, 3, 1, 1}, {1, 1, 1, 1, 1, 1}, "∨",
+         {"拟组件4∨ 54,126 192x48 ", "拟组件6∨ 54,78 96x48 ", "拟组件7● 150,78 96x48 左",
+          "拟组件5∨ 246,30 288x48 ", "拟组件2○ 246,126 96x48 右", "拟组件3∨ 342,126 96x48 "},
+         nullptr, {}},
+        {"ㄉ W1 = W4 = 2", "ㄉ", 5, {1, 2, 1, 1, 2}, {1, 1, 1, 1, 1}, "∧",
+         {"拟组件4∧ 54,84 96x48 ", "拟组件2○ 150,84 96x48 左", "拟组件5∧ 246,84 384x48 ",
+          "拟组件3∧ 246,36 192x48 ", "拟组件6● 438,36 192x48 右"},
+         nullptr, {}},
+        {"ㄊ ones", "ㄊ", 2, ones2, ones2, "∧",
+         {"拟组件2○ 54,36 96x48 左 sd1", "拟组件3● 150,36 96x48 右"},
+         "30,60 54,60; 270,60 246,60; 54,36 54,60; 246,84 246,60; 54,36 198,36; 102,84 246,84",
+         {"54,60", "246,60"}},
+        {"ㄑ ones", "ㄑ", 3, ones3, ones3, "∧",
+         {"拟组件2○ 246,36 96x48 左", "拟组件3∧ 150,36 96x48 ", "拟组件4● 54,36 96x48 右 sd1"},
+         "30,60 54,60; 366,60 342,60; 54,60 54,36 294,36; 342,60 342,84 102,84", {"54,60", "342,60"}},
+        {"ㄑ ones", "ㄑ", 3, ones3, ones3, "∨",
+         {"拟组件4● 246,36 96x48 左", "拟组件3∨ 150,36 96x48 ", "拟组件2○ 54,36 96x48 右 sd1"},
+         "30,60 54,60; 366,60 342,60; 54,60 54,36 294,36; 342,60 342,84 102,84", {"54,60", "342,60"}},
+    };
+    for (const WrittenExample& e : examples) {
+        SCOPED_TRACE(std::string(e.label) + " " + e.mark);
+        const TemplateDrawing d = drawExample(e.kind, e.parts, e.widths, e.heights, e.mark);
+        if (!e.members.empty()) {
+            EXPECT_EQ(memberBoxes(d), e.members);
+        }
+        if (e.wires != nullptr) {
+            EXPECT_EQ(drawnSegments(d), polylines(e.wires));
+        }
+        if (!e.dots.empty()) {
+            EXPECT_EQ(drawnDots(d), e.dots);
+        }
+    }
+}
+
+// Single wires of the examples above whose whole drawing is not written out.
+TEST(PairTemplateExamples, WrittenWiresAreDrawn) {
+    struct Case {
+        const char* kind;
+        int parts;
+        std::vector<float> widths, heights;
+        const char* mark;
+        const char* wires;  // drawn among others
+    };
+    const Case cases[] = {
+        {"ц", 4, {1, 1, 1, 1}, {1, 1, 1, 1}, "∧", "342,102 342,150"},
+        {"ц", 4, {1, 1, 1, 1}, {1, 2, 1, 1}, "∧", "342,198 342,126"},
+        {"ы", 6, {1, 1, 1, 3, 1, 1}, {1, 1, 1, 1, 1, 1}, "∧", "246,150 342,150; 198,126 198,102 342,102"},
+        {"ы", 6, {1, 1, 1, 3, 1, 1}, {1, 1, 1, 1, 1, 1}, "∨", "438,150 534,150; 246,102 294,102 294,126"},
+        {"ㄉ", 5, {1, 2, 1, 1, 2}, {1, 1, 1, 1, 1}, "∧", "54,36 534,36"},
+        {"˙", 5, {1, 2, 1, 1, 1}, {1, 1, 1, 1, 1}, "∧", "150,54 390,54 390,78"},
+        // "ㄦ" fills Wu = 6.5 (not 8.5): its gap wire ends at the right bus, 630.
+        {"ㄦ", 6, {1, 1, 5, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, "∧", "438,102 630,102"},
+        {"ㄦ", 6, {1, 1, 5, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, "∨", "342,102 582,102 582,126"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + c.mark + " " + c.wires);
+        const auto drawn = drawnSegments(drawExample(c.kind, c.parts, c.widths, c.heights, c.mark));
+        for (const std::string& segment : polylines(c.wires)) EXPECT_EQ(drawn.count(segment), 1u) << segment;
+    }
+    // "ㄉ" closes no gap: its middle row fills its column.
+    const auto d = drawExample("ㄉ", 5, {1, 2, 1, 1, 2}, {1, 1, 1, 1, 1}, "∧");
+    EXPECT_EQ(d.members[3].x, 246);
+    EXPECT_EQ(d.members[4].x, 438);
+    const auto wide = drawExample("ㄦ", 6, {1, 1, 5, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, "∧");
+    EXPECT_EQ(wide.w, 624.0f);
+}
+
+// In "∨" both three-terminal parts take the other side: with "左+右" the
+// "κ" drawing gives P0 "右" and P1 "左".
+TEST(PairTemplateExamples, BackwardTogglesBothHalvesOfTheTag) {
+    const auto d = drawExample("κ", 2, {1, 1}, {1, 1}, "∨", "左+右");
+    ASSERT_EQ(d.members.size(), 2u);
+    EXPECT_EQ(d.members[0].elem, "拟组件3●");
+    EXPECT_EQ(d.members[0].side, "左");
+    EXPECT_EQ(d.members[1].elem, "拟组件2○");
+    EXPECT_EQ(d.members[1].side, "右");
+}
+
+// A mark other than "∧" and "∨": the kinds that draw their stubs whatever the
+// mark draw those two lines and nothing else; the others draw nothing.
+TEST(PairTemplateExamples, OtherMarkDrawsTheStubsOrNothing) {
+    const std::set<std::string> withStubs = {"м", "н", "о", "п", "р", "с", "т", "у", "ф", "х", "ц", "ч",
+                                             "ш", "щ", "ъ", "ы", "ь", "э", "ю", "я", "ㄅ", "ㄉ", "ˇ", "ˋ",
+                                             "ㄓ", "ˊ", "˙", "ㄚ", "ㄞ", "ㄢ", "ㄦ", "ㄆ"};
+    for (const RuleTemplateInfo& info : pairInfo()) {
+        SCOPED_TRACE(info.kind);
+        const std::vector<float> ones(static_cast<std::size_t>(info.parts), 1.0f);
+        const auto d = drawExample(info.kind, info.parts, ones, ones, "◎");
+        EXPECT_TRUE(d.members.empty());
+        EXPECT_TRUE(d.dots.empty());
+        if (withStubs.count(info.kind)) {
+            const double m = 30 + d.h / 2.0;
+            const double unit = 96.0;
+            EXPECT_EQ(drawnSegments(d), (std::multiset<std::string>{
+                                            segmentText(30, m, 30 + unit / 4, m),
+                                            segmentText(30 + d.w, m, 30 + d.w - unit / 4, m)}));
+        } else {
+            EXPECT_TRUE(d.wires.empty());
+        }
+    }
+}
+
+// ---- What the producing patterns joined -------------------------------------
+
+// A composite as one pattern of each group of kinds makes it, drawn by its
+// template with real members: the wires join exactly the terminals that the
+// nodes held together before the pass, and the composite's own terminals
+// where the pass put them.
+struct PatternCase {
+    const char* label;
+    const char* description;
+    const char* tag;
+    float width, height;  // the pattern's size formulas, for real members
+    std::vector<std::pair<const char*, const char*>> nodes;  // before | after (拟组件2 is the composite)
+};
+
+TEST(PairTemplateCircuits, JoinWhatTheirPatternsJoined) {
+    const PatternCase cases[] = {
+        {"η pattern 1, straight", "变阻器1◎η变阻器2◎", "左+右", 3.0f, 1.25f,
+         {{"变阻器1○|变阻器2○|", ""}, {"变阻器1●|变阻器2●|", ""}, {"变阻器1◎|", "拟组件2∧|"},
+          {"变阻器2◎|", "拟组件2∨|"}}},
+        {"η pattern 1, crossed", "变阻器1◎η变阻器2◎", "左+左", 3.0f, 1.25f,
+         {{"变阻器1○|变阻器2●|", ""}, {"变阻器1●|变阻器2○|", ""}, {"变阻器1◎|", "拟组件2∧|"},
+          {"变阻器2◎|", "拟组件2∨|"}}},
+        {"θ pattern 2", "变阻器1○θ变阻器2○", "左+右", 2.0f, 1.125f,
+         {{"变阻器1◎|变阻器2◎|", ""}, {"变阻器1●|变阻器2●|", ""}, {"变阻器1○|", "拟组件2∧|"},
+          {"变阻器2○|", "拟组件2∨|"}}},
+        {"ι pattern 6", "变阻器1○ι变阻器2○", "左+右", 2.5f, 2.0f,
+         {{"变阻器1◎|变阻器2●|", ""}, {"变阻器1●|变阻器2◎|", ""}, {"变阻器1○|", "拟组件2∧|"},
+          {"变阻器2○|", "拟组件2∨|"}}},
+        {"κ pattern 10", "变阻器1◎κ变阻器2○", "右+右", 2.75f, 2.125f,
+         {{"变阻器1○|变阻器2◎|", ""}, {"变阻器1●|变阻器2●|", ""}, {"变阻器1◎|", "拟组件2∧|"},
+          {"变阻器2○|", "拟组件2∨|"}}},
+        {"μ pattern 14", "变阻器1●μ电灯1∧μ变阻器2●", "右+左", 3.0f, 1.125f,
+         {{"变阻器1◎|变阻器2◎|", ""}, {"变阻器1○|电灯1∧|", ""}, {"电灯1∨|变阻器2○|", ""},
+          {"变阻器1●|", "拟组件2∧|"}, {"变阻器2●|", "拟组件2∨|"}}},
+        {"а pattern 98", "变阻器1○а电灯1∧а变阻器2●", "左+左", 2.5f, 2.0f,
+         {{"变阻器1○|电灯1∨|", ""}, {"电灯1∧|变阻器2○|", "拟组件2∧|"}, {"变阻器1●|变阻器2●|", "拟组件2∨|"},
+          {"变阻器1◎|变阻器2◎|", ""}}},
+        {"м pattern 68", "变阻器1○м变阻器2●", "左+左", 2.5f, 2.125f,
+         {{"变阻器1○|变阻器2◎|", "拟组件2∧|"}, {"变阻器1●|变阻器2●|", "拟组件2∨|"}, {"变阻器1◎|变阻器2○|", ""}}},
+        {"ь pattern 82", "变阻器1○ь电灯1∧ь变阻器2●", "左+左", 3.5f, 2.125f,
+         {{"变阻器1○|变阻器2◎|", "拟组件2∧|"}, {"变阻器1●|变阻器2●|", "拟组件2∨|"}, {"变阻器1◎|电灯1∧|", ""},
+          {"电灯1∨|变阻器2○|", ""}}},
+        {"ㄅ pattern 210", "变阻器1○ㄅ电灯1∧ㄅ电灯2∧ㄅ变阻器2●", "左+左", 4.5f, 2.125f,
+         {{"变阻器1○|变阻器2◎|", "拟组件2∧|"}, {"变阻器1◎|电灯1∧|", ""}, {"电灯1∨|变阻器2○|", ""},
+          {"变阻器2●|电灯2∧|", ""}, {"电灯2∨|变阻器1●|", "拟组件2∨|"}}},
+        {"ㄊ pattern 76", "变阻器1○ㄊ变阻器2●", "左+左", 2.5f, 1.25f,
+         {{"变阻器1○|变阻器2◎|", "拟组件2∧|"}, {"变阻器1◎|变阻器2●|", "拟组件2∨|"}, {"变阻器1●|变阻器2○|", ""}}},
+        {"ㄑ pattern 90", "变阻器1◎ㄑ电灯1∨ㄑ变阻器2◎", "左+左", 3.5f, 1.25f,
+         {{"变阻器1◎|变阻器2○|", "拟组件2∧|"}, {"变阻器1●|变阻器2◎|", "拟组件2∨|"}, {"变阻器1○|电灯1∧|", ""},
+          {"电灯1∨|变阻器2●|", ""}}},
+        {"ω pattern 94", "变阻器1◎ω电灯1∧ω变阻器2●", "左+左", 2.75f, 2.25f,
+         {{"变阻器1◎|变阻器2◎|", "拟组件2∧|"}, {"变阻器1●|变阻器2●|", "拟组件2∨|"}, {"变阻器1○|电灯1∧|", ""},
+          {"电灯1∨|变阻器2○|", ""}}},
+    };
+    for (const PatternCase& c : cases) {
+        const VirtualComponentList records{{"拟电源1", "*电源1∧*", 0.0, 1.0f, 1.0f, "*"},
+                                           {"拟组件2", c.description, 0.0, c.width, c.height, c.tag}};
+        NodeList before, after;
+        std::set<std::string> members;
+        for (const auto& [b, a] : c.nodes) {
+            before.emplace_back(b);
+            after.emplace_back(a);
+            for (const std::string& token : splitItems(b)) members.insert(token);
+        }
+        for (const std::string mark : {"∧", "∨"}) {
+            SCOPED_TRACE(std::string(c.label) + " " + mark);
+            const TemplateDrawing d =
+                drawWithTemplate(records, "拟组件2" + mark, 30, 30, c.width * 192.0f, c.height * 96.0f, 0, "", 2);
+            for (const std::string& problem : geometryProblems(d)) ADD_FAILURE() << problem;
+            const auto expected = nodeGroups(before, after, members, {"拟组件2∧", "拟组件2∨"});
+            const auto actual = joinedGroups(d, GeometryCheck{}, nullptr);
+            if (actual != expected)
+                ADD_FAILURE() << "joined: " << describe(actual) << "\nnodes:  " << describe(expected);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quendral
