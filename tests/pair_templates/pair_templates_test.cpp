@@ -447,6 +447,40 @@ TEST(PairTemplateExamples, WrittenWiresAreDrawn) {
     EXPECT_EQ(wide.w, 624.0f);
 }
 
+// The kinds that draw their two stubs before the mark is looked at.
+const std::set<std::string> kStubsWhateverTheMark = {
+    "м", "н", "о", "п", "р", "с", "т", "у", "ф", "х", "ц", "ч", "ш", "щ", "ъ", "ы",
+    "ь", "э", "ю", "я", "ㄅ", "ㄉ", "ˇ", "ˋ", "ㄓ", "ˊ", "˙", "ㄚ", "ㄞ", "ㄢ", "ㄦ", "ㄆ"};
+
+// The "∨" drawing of a kind given as the mirror is the "∧" drawing mirrored
+// about the box's middle, wire by wire (to a pixel: the slider wires of "σ"
+// start from the truncated x of the mirrored boxes); the stubs, drawn first,
+// are each other's mirror image.
+TEST(PairTemplateExamples, BackwardIsTheMirrorOfForward) {
+    for (const RuleTemplateInfo& info : pairInfo()) {
+        if (!info.mirrored) continue;
+        SCOPED_TRACE(info.kind);
+        const std::vector<float> all = {1.0f, 2.5f, 1.0f, 1.5f, 1.0f, 1.0f, 2.0f};
+        const std::vector<float> widths(all.begin(), all.begin() + info.parts);
+        const std::vector<float> heights(all.rbegin(), all.rbegin() + info.parts);
+        const auto forward = drawExample(info.kind, info.parts, widths, heights, "∧");
+        const auto backward = drawExample(info.kind, info.parts, widths, heights, "∨");
+        const double axis = 2 * 30 + forward.w;
+        ASSERT_EQ(forward.wires.size(), backward.wires.size());
+        const bool stubsFirst = kStubsWhateverTheMark.count(info.kind) || info.kind == "ㄑ" || info.kind == "ω";
+        for (std::size_t i = 0; i < forward.wires.size(); ++i) {
+            const Segment& f = forward.wires[stubsFirst && i < 2 ? 1 - i : i];
+            EXPECT_NEAR(backward.wires[i].a.x, axis - f.a.x, 1.0) << i;
+            EXPECT_NEAR(backward.wires[i].b.x, axis - f.b.x, 1.0) << i;
+            EXPECT_EQ(backward.wires[i].a.y, f.a.y) << i;
+            EXPECT_EQ(backward.wires[i].b.y, f.b.y) << i;
+        }
+        ASSERT_EQ(forward.dots.size(), backward.dots.size());
+        for (std::size_t i = 0; i < forward.dots.size(); ++i)
+            EXPECT_NEAR(backward.dots[i].x, axis - forward.dots[i].x, 1.0);
+    }
+}
+
 // In "∨" both three-terminal parts take the other side: with "左+右" the
 // "κ" drawing gives P0 "右" and P1 "左".
 TEST(PairTemplateExamples, BackwardTogglesBothHalvesOfTheTag) {
@@ -461,16 +495,13 @@ TEST(PairTemplateExamples, BackwardTogglesBothHalvesOfTheTag) {
 // A mark other than "∧" and "∨": the kinds that draw their stubs whatever the
 // mark draw those two lines and nothing else; the others draw nothing.
 TEST(PairTemplateExamples, OtherMarkDrawsTheStubsOrNothing) {
-    const std::set<std::string> withStubs = {"м", "н", "о", "п", "р", "с", "т", "у", "ф", "х", "ц", "ч",
-                                             "ш", "щ", "ъ", "ы", "ь", "э", "ю", "я", "ㄅ", "ㄉ", "ˇ", "ˋ",
-                                             "ㄓ", "ˊ", "˙", "ㄚ", "ㄞ", "ㄢ", "ㄦ", "ㄆ"};
     for (const RuleTemplateInfo& info : pairInfo()) {
         SCOPED_TRACE(info.kind);
         const std::vector<float> ones(static_cast<std::size_t>(info.parts), 1.0f);
         const auto d = drawExample(info.kind, info.parts, ones, ones, "◎");
         EXPECT_TRUE(d.members.empty());
         EXPECT_TRUE(d.dots.empty());
-        if (withStubs.count(info.kind)) {
+        if (kStubsWhateverTheMark.count(info.kind)) {
             const double m = 30 + d.h / 2.0;
             const double unit = 96.0;
             EXPECT_EQ(drawnSegments(d), (std::multiset<std::string>{
