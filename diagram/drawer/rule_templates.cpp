@@ -444,7 +444,9 @@ std::vector<Template> parseTemplates(const char* text, Family family = Family::R
             while (length < r.rest().size() && std::isalnum(static_cast<unsigned char>(r.rest()[length])))
                 ++length;
             const std::string name(r.rest().substr(0, length));
-            if (name.size() < 2 || name[0] == 'x' || name[0] == 'u') r.error("a name of two letters");
+            // A name must not read as the start of a built-in value (x, xL, uw, w'0, ...).
+            if (name.size() < 2 || std::string_view("xywhmuWH").find(name[0]) != std::string_view::npos)
+                r.error("a name of two or more letters that starts like no built-in value");
             r.accept(name);
             r.expect(" = ");
             current->namedValues.push_back(r.sum());

@@ -64,6 +64,7 @@ TEST(PairTemplateTable, BadLinesAreRejected) {
         "template 20 μ 3\n∧ child P1 (x, y, w'1, h) sliderDown=1\n",           // a two-terminal slider
         "template 46 м 2\nstubs sometimes\n",
         "template 46 м 2\nname q = w'0\n",                                      // a one-letter name
+        "template 46 м 2\nname hA = w'0\n",                                     // reads as h
         "template 46 м 2\n∧ when w'0 ≈ 1e-7 : wire (x, y)-(x, m)\n",
     };
     for (const char* text : bad) {
