@@ -482,6 +482,25 @@ TEST(PairTemplateExamples, BackwardIsTheMirrorOfForward) {
     }
 }
 
+// "σ" with a unit of 37.2 pixels: in "∨" the wires that drop onto the two
+// sliders start from the truncated x of the mirrored boxes (58 and 132), one
+// pixel left of the plain mirror image of the "∧" wires (59 and 133).
+TEST(PairTemplateExamples, SigmaSliderWiresFollowTheTruncatedBoxes) {
+    for (const std::string mark : {"∧", "∨"}) {
+        SCOPED_TRACE(mark);
+        float bw = 0, bh = 0;
+        const Members m = makeComposite("σ", 4, {1, 1, 1, 1}, {1, 1, 1, 1}, "左+右", mark, bw, bh);
+        ASSERT_EQ(bw, 3.5f);
+        ASSERT_EQ(bh, 2.0f);
+        const TemplateDrawing d = drawWithTemplate(m.records, m.elem, 31, 40, 3.5f * 37.2f, 80.0f, 0, "", 2);
+        std::set<int> drops;  // vertical wires from P1's middle level (60) down to the lower row (80)
+        for (const Segment& s : d.wires)
+            if (s.a.x == s.b.x && std::min(s.a.y, s.b.y) == 60 && std::max(s.a.y, s.b.y) == 80)
+                drops.insert(static_cast<int>(s.a.x));
+        EXPECT_EQ(drops, (std::set<int>{58, 132}));
+    }
+}
+
 // In "∨" both three-terminal parts take the other side: with "左+右" the
 // "κ" drawing gives P0 "右" and P1 "左".
 TEST(PairTemplateExamples, BackwardTogglesBothHalvesOfTheTag) {
