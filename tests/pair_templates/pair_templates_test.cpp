@@ -245,7 +245,10 @@ TEST(PairTemplateGeometry, EveryKindDrawsItsCircuit) {
 // by code point, each drawn by its own template.
 TEST(PairTemplateTable, LookAlikeKindsKeepTheirOwnTemplates) {
     const std::pair<const char*, const char*> lookAlikes[] = {
-        {"ο", "о"}, {"ρ", "р"}, {"τ", "т"}, {"κ", "к"}, {"υ", "у"}};
+        {"\u03BF", "\u043E"}, {"\u03C1", "\u0440"}, {"\u03C4", "\u0442"}, {"\u03BA", "\u043A"},
+        {"\u03C5", "\u0443"}};
+    EXPECT_EQ(diagramKindNumber("\u03BF"), 31);  // Greek omicron
+    EXPECT_EQ(diagramKindNumber("\u043E"), 48);  // Cyrillic o
     for (const auto& [greek, cyrillic] : lookAlikes) {
         SCOPED_TRACE(std::string(greek) + " " + cyrillic);
         EXPECT_NE(std::string(greek), std::string(cyrillic));
@@ -258,13 +261,13 @@ TEST(PairTemplateTable, LookAlikeKindsKeepTheirOwnTemplates) {
     }
     // Drawn, "ο" (Greek) puts P0 at the top left behind uw/2; "о" (Cyrillic)
     // puts it in the lower row at the left bus.
-    for (const char* kind : {"ο", "о"}) {
+    for (const char* kind : {"\u03BF", "\u043E"}) {
         float bw = 0, bh = 0;
         const Members m = makeComposite(kind, 3, {1, 1, 1}, {1, 1, 1}, "左+右", "∧", bw, bh);
         const TemplateDrawing d = drawWithTemplate(m.records, m.elem, 30, 30, bw * 96, bh * 48, 0, "", 2);
         ASSERT_EQ(d.members.size(), 3u);
         EXPECT_EQ(d.members[0].elem, "拟组件2○");
-        if (std::string(kind) == "ο") {
+        if (std::string(kind) == "\u03BF") {
             EXPECT_EQ(d.members[0].x, 78);
             EXPECT_EQ(d.members[0].y, 36);
         } else {
