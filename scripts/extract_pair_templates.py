@@ -31,9 +31,9 @@ BOX_BY_PRODUCER = {
 
 
 # The terminal groups that the "∧" layouts of the kinds written without a
-# list of them join: read from their drawing with real members and checked by
-# hand against the written description of each layout (and, for η, θ, ι, κ,
-# μ, а, against the producing patterns).
+# list of them join: read from their drawing with real members, checked by
+# hand against the written description of each layout, and against the
+# wiring of a producing pattern of each kind by the pair template tests.
 JOINS = {
     "θ": [
         "box left, P0 left end",
