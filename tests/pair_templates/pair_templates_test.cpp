@@ -5,18 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "circuit_text/circuit_text.h"
-#include "diagram/drawer/drawer.h"
 #include "diagram/drawer/rule_templates.h"
 #include "diagram/kinds.h"
-#include "platform/recording_canvas.h"
 #include "tests/hanging/template_geometry.h"
 
 namespace quendral {
@@ -58,7 +54,7 @@ TEST(PairTemplateTable, BadLinesAreRejected) {
     const char* bad[] = {
         "template 19 μ 2\n",                                                   // wrong number
         "template 5 ☆ 3\n",                                                    // a rule kind
-        "template 19 θ 2\n∧ child P0 (x, y, w'0, h) side=S0\n∧ child P1 (x, y, w'1, h) side=S0\n",
+        "template 19 θ 2\n∧ child P0 (x, y, w'0, h) side=S0\n∧ child P1 (x, y, w'1, h) side=S0\n",  // S1
         "template 19 θ 2\n∧ child P0 (x, y, w'0, h) side=S0\n∧ child P1 (x, y, w'1, h) side=S1\n"
         "∨ mirror P1, opp(P0)\n",                                              // a turned three-terminal part
         "template 20 μ 3\n∧ child P1 (x, y, w'1, h) sliderDown=1\n",           // a two-terminal slider
@@ -210,6 +206,9 @@ TEST(PairTemplateGeometry, EveryKindDrawsItsCircuit) {
                 const Members m = makeComposite(info.kind, info.parts, sizes.widths, sizes.heights, tag, mark, bw, bh);
                 const TemplateDrawing d = drawWithTemplate(m.records, m.elem, 30, 30, bw * 192.0f, bh * 96.0f, 0, "", 2);
                 ASSERT_EQ(d.members.size(), static_cast<std::size_t>(info.parts));
+                std::set<std::string> owners;
+                for (const MemberCall& c : d.members) owners.insert(terminalOwner(c.elem));
+                EXPECT_EQ(owners.size(), d.members.size()) << "a part drawn twice";
                 const auto halves = splitItems(tag, "+");
                 for (const MemberCall& c : d.members) {
                     const auto at = std::find_if(m.parts.begin(), m.parts.end(), [&](const std::string& p) {
