@@ -133,7 +133,7 @@ public:
                 e.args.push_back(sum());
             } while (accept(", "));
             expect(")");
-            if (e.args.size() < 2 || e.args.size() > 5) error("max takes two to five values");
+            if (e.args.size() < 2 || e.args.size() > 3) error("max takes two or three values");
             return e;
         }
         if (accept("⌊")) {
@@ -254,7 +254,7 @@ struct Child {
 };
 
 struct Condition {
-    enum class Compare { Greater, AtMost, Less, AtLeast };
+    enum class Compare { Greater, AtMost, Less };
     bool present = false;
     Expr left;
     Compare compare = Compare::Greater;
@@ -334,8 +334,7 @@ Step parseStep(Reader& r) {
         if (r.accept(" > ")) step.condition.compare = Compare::Greater;
         else if (r.accept(" ≤ ")) step.condition.compare = Compare::AtMost;
         else if (r.accept(" < ")) step.condition.compare = Compare::Less;
-        else if (r.accept(" ≥ ")) step.condition.compare = Compare::AtLeast;
-        else r.error("expected \" > \", \" ≤ \", \" < \" or \" ≥ \"");
+        else r.error("expected \" > \", \" ≤ \" or \" < \"");
         const bool negative = r.accept("−");
         step.condition.limit = r.factor().value * (negative ? -1.0 : 1.0);
         r.expect(" : ");
@@ -567,7 +566,6 @@ bool conditionHolds(const Condition& condition, const Values& v) {
         case Condition::Compare::Greater: return left > condition.limit;
         case Condition::Compare::AtMost: return left <= condition.limit;
         case Condition::Compare::Less: return left < condition.limit;
-        case Condition::Compare::AtLeast: return left >= condition.limit;
     }
     return false;
 }

@@ -47,13 +47,13 @@ extern const char* const kRuleTemplateTable;
 //                                       joins (read by the checks only)
 //   ∧ child P0 (...) sliderDown=1 side=S0   the halves S0, S1 of the pair tag, as
 //                                       they are or toggle(S0), toggle(S1)
-//   ∧ when E < −1e-7 : wire | dot ...   also ≥; a pair layout draws a conditional
-//                                       wire in its place and a conditional dot
-//                                       among the dots
+//   ∧ when E < −1e-7 : wire | dot ...   a pair layout draws a conditional wire in
+//                                       its place and a conditional dot among
+//                                       the dots
 //
 // Expressions may also use xL = x + uw/4, xR = x + w − uw/4, the template's
-// names, and a number written before a name (3uh/16); max takes up to five
-// values. P0 and the last part are the three-terminal parts.
+// names, and a number written before a name (3uh/16). P0 and the last part
+// are the three-terminal parts.
 extern const char* const kPairTemplateTable;
 
 // Per-kind facts of a parsed template, for checks.
