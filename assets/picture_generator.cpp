@@ -476,43 +476,26 @@ QImage motor(int frame) {
 
 // --- Meters -----------------------------------------------------------------
 
+// An arc of ticks. The numbers are not part of the picture: the bench prints
+// those of each meter's own range over the face.
 struct Scale {
-    double full;        // the printed value at full scale
-    int labels;         // printed numbers: 0, full/labels, ... full
-    int divisions;      // smallest divisions over the whole scale
+    int divisions;      // smallest divisions over the whole arc
+    int numbers;        // intervals between long ticks (where numbers stand)
     double innerRadius; // where the ticks start
 };
 
-// A tick at the fraction f of the single-ended sweep (line 2 to line 62).
-double lineAt(double fraction) {
-    return quendral::kNeedleRestLine +
-           fraction * (quendral::kNeedleFullScaleLine - quendral::kNeedleRestLine);
-}
-
-QString numberText(double value) {
-    QString text = QString::number(value, 'g', 3);
-    return text;
-}
-
-void scaleArc(QPainter& p, const Scale& scale, double from, double to, bool labelsOutside) {
+void scaleArc(QPainter& p, const Scale& scale, double from, double to) {
     using quendral::alongNeedle;
     for (int i = 0; i <= scale.divisions; ++i) {
         const double fraction = static_cast<double>(i) / scale.divisions;
         const double line = from + fraction * (to - from);
-        const bool major = i % (scale.divisions / scale.labels) == 0;
-        const bool half = !major && i % (scale.divisions / scale.labels / 2) == 0;
-        const double length = major ? 9 : half ? 6 : 4;
+        const bool major = i % (scale.divisions / scale.numbers) == 0;
+        const bool half = !major && i % (scale.divisions / scale.numbers / 2) == 0;
+        const double length = major ? quendral::kScaleMajorTick : half ? 6 : 4;
         const auto a = alongNeedle(line, scale.innerRadius);
         const auto b = alongNeedle(line, scale.innerRadius + length);
         p.setPen(QPen(kInk, major ? 1.4 : 0.9));
         p.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
-        if (major) {
-            const double value = scale.full * fraction * (to > from ? 1 : -1);
-            const double labelRadius =
-                labelsOutside ? scale.innerRadius + length + 7 : scale.innerRadius - 9;
-            const auto at = alongNeedle(line, labelRadius);
-            centredText(p, QPointF(at.x, at.y), numberText(std::fabs(value)), font(9), kInk);
-        }
     }
     p.setPen(QPen(kInk, 1));
     p.setBrush(Qt::NoBrush);
@@ -541,7 +524,9 @@ QImage meterFace(const QString& symbol, const std::vector<Scale>& scales, bool c
     p.drawRoundedRect(QRectF(1, 1, 175, 163), 10, 10);
     // The dial behind glass.
     QPainterPath dial;
-    dial.addRoundedRect(QRectF(8, 8, 161, 128), 6, 6);
+    dial.addRoundedRect(QRectF(quendral::kDialLeft, quendral::kDialTop, quendral::kDialWidth,
+                               quendral::kDialHeight),
+                        6, 6);
     p.setPen(QPen(QColor(150, 150, 150), 1));
     p.setBrush(QColor(252, 250, 242));
     p.drawPath(dial);
@@ -549,11 +534,11 @@ QImage meterFace(const QString& symbol, const std::vector<Scale>& scales, bool c
     p.setBrush(Qt::NoBrush);
     if (centreZero) {
         const Scale& scale = scales.front();
-        scaleArc(p, scale, quendral::kNeedleCentreLine, lineAt(1.0), true);
-        scaleArc(p, scale, quendral::kNeedleCentreLine, lineAt(0.0), true);
+        scaleArc(p, scale, quendral::kNeedleCentreLine, quendral::scaleLine(1.0));
+        scaleArc(p, scale, quendral::kNeedleCentreLine, quendral::scaleLine(0.0));
     } else {
         for (std::size_t i = 0; i < scales.size(); ++i) {
-            scaleArc(p, scales[i], lineAt(0.0), lineAt(1.0), i == 0);
+            scaleArc(p, scales[i], quendral::scaleLine(0.0), quendral::scaleLine(1.0));
         }
     }
     // A coloured band under the scale and the kind's symbol.
@@ -561,7 +546,7 @@ QImage meterFace(const QString& symbol, const std::vector<Scale>& scales, bool c
     {
         QPainterPath band;
         for (int i = 0; i <= 40; ++i) {
-            const auto pt = quendral::alongNeedle(lineAt(0.0) + 60.0 * i / 40,
+            const auto pt = quendral::alongNeedle(quendral::scaleLine(i / 40.0),
                                                   scales.size() > 1 ? 52 : 62);
             if (i == 0) band.moveTo(pt.x, pt.y);
             else band.lineTo(pt.x, pt.y);
@@ -574,8 +559,10 @@ QImage meterFace(const QString& symbol, const std::vector<Scale>& scales, bool c
     p.setPen(QPen(QColor(10, 10, 10), 1));
     p.setBrush(QColor(24, 24, 28));
     p.drawEllipse(QPointF(quendral::kNeedlePivotX, quendral::kNeedlePivotY), 9, 9);
-    post(p, QPointF(22, 150), centreZero ? kPostBlack : kPostRed, 6);
-    post(p, QPointF(155, 150), kPostBlack, 6);
+    const QPointF postA(quendral::kMeterPostAX, quendral::kMeterPostY);
+    const QPointF postB(quendral::kMeterPostBX, quendral::kMeterPostY);
+    post(p, postA, centreZero ? kPostBlack : kPostRed, 6);
+    post(p, postB, kPostBlack, 6);
     if (!centreZero) {
         centredText(p, QPointF(40, 151), "+", font(12, true), QColor(255, 120, 110));
         centredText(p, QPointF(137, 151), "−", font(12, true), QColor(230, 230, 230));
@@ -585,10 +572,11 @@ QImage meterFace(const QString& symbol, const std::vector<Scale>& scales, bool c
 
 // --- Multimeter -------------------------------------------------------------
 
+QString numberText(double value) { return QString::number(value, 'g', 3); }
+
 QPointF onMultimeterDial(double deflection, double radius) {
-    const double a = (-45.0 + 90.0 * deflection) * kPi / 180.0;
-    return {quendral::kMultimeterPivotX + radius * std::sin(a),
-            quendral::kMultimeterPivotY - radius * std::cos(a)};
+    const auto at = quendral::multimeterDialPoint(deflection, radius);
+    return {at.x, at.y};
 }
 
 QImage multimeter() {
@@ -603,7 +591,9 @@ QImage multimeter() {
     p.drawRoundedRect(QRectF(6, 6, 118, 168), 8, 8);
     // The dial window.
     QPainterPath window;
-    window.addRoundedRect(QRectF(11, 11, 108, 88), 5, 5);
+    window.addRoundedRect(QRectF(quendral::kMultimeterDialLeft, quendral::kMultimeterDialTop,
+                                 quendral::kMultimeterDialWidth, quendral::kMultimeterDialHeight),
+                          5, 5);
     p.setBrush(QColor(252, 250, 242));
     p.setPen(QPen(QColor(150, 150, 150), 1));
     p.drawPath(window);
@@ -619,14 +609,16 @@ QImage multimeter() {
     }
     centredText(p, onMultimeterDial(0.0, 71), "∞", font(8), QColor(30, 110, 40));
     centredText(p, QPointF(65, 30), "Ω", font(9, true), QColor(30, 110, 40));
-    // The linear scale for volts and milliamperes.
+    // The linear scale for volts and milliamperes; the bench prints the
+    // numbers of the selected range inside it.
     p.setPen(QPen(kInk, 1));
-    for (int i = 0; i <= 50; ++i) {
-        const double d = i / 50.0;
-        const double length = i % 10 == 0 ? 7 : i % 5 == 0 ? 5 : 3;
-        p.drawLine(onMultimeterDial(d, 50), onMultimeterDial(d, 50 + length));
-        if (i % 10 == 0) centredText(p, onMultimeterDial(d, 43), QString::number(i / 5), font(7),
-                                     kInk);
+    const int divisions = quendral::kMultimeterScaleDivisions;
+    const int perNumber = divisions / quendral::kMultimeterScaleNumbers;
+    for (int i = 0; i <= divisions; ++i) {
+        const double d = static_cast<double>(i) / divisions;
+        const double length = i % perNumber == 0 ? 7 : i % (perNumber / 2) == 0 ? 5 : 3;
+        p.drawLine(onMultimeterDial(d, quendral::kMultimeterScaleRadius),
+                   onMultimeterDial(d, quendral::kMultimeterScaleRadius + length));
     }
     centredText(p, QPointF(65, 78), "V  mA", font(8, true), kInk);
     p.setClipping(false);
@@ -722,14 +714,22 @@ int main(int argc, char** argv) {
     drawers[11] = resistanceBox;
     drawers[12] = rheostat;
     for (int frame = 1; frame <= 4; ++frame) drawers[12 + frame] = [frame] { return motor(frame); };
-    drawers[17] = [] { return meterFace("G", Scales{{3, 3, 30, 86}}, true, QColor(40, 120, 60)); };
-    drawers[18] = [] { return meterFace("A", Scales{{1, 5, 50, 86}}, false, QColor(30, 80, 170)); };
-    drawers[19] = [] { return meterFace("V", Scales{{10, 5, 50, 86}}, false, QColor(170, 40, 40)); };
-    drawers[20] = [] {
-        return meterFace("A", Scales{{3, 3, 30, 86}, {0.6, 3, 30, 72}}, false, QColor(30, 80, 170));
+    using quendral::kDualScaleDivisions;
+    using quendral::kDualScaleNumbers;
+    using quendral::kScaleInnerRadius;
+    using quendral::kScaleOuterRadius;
+    const Scale single{quendral::kSingleScaleDivisions, quendral::kSingleScaleNumbers,
+                       kScaleOuterRadius};
+    const Scale dual{kDualScaleDivisions, kDualScaleNumbers, kScaleOuterRadius};
+    const Scale dualInner{kDualScaleDivisions, kDualScaleNumbers, kScaleInnerRadius};
+    drawers[17] = [=] { return meterFace("G", Scales{dual}, true, QColor(40, 120, 60)); };
+    drawers[18] = [=] { return meterFace("A", Scales{single}, false, QColor(30, 80, 170)); };
+    drawers[19] = [=] { return meterFace("V", Scales{single}, false, QColor(170, 40, 40)); };
+    drawers[20] = [=] {
+        return meterFace("A", Scales{dual, dualInner}, false, QColor(30, 80, 170));
     };
-    drawers[21] = [] {
-        return meterFace("V", Scales{{15, 3, 30, 86}, {3, 3, 30, 72}}, false, QColor(170, 40, 40));
+    drawers[21] = [=] {
+        return meterFace("V", Scales{dual, dualInner}, false, QColor(170, 40, 40));
     };
     for (int count = 1; count <= 4; ++count) {
         drawers[21 + count] = [count] { return cells(count, 0); };

@@ -1,6 +1,7 @@
 // One drawing run of the circuit diagram (driver and drawer on the headless
-// window's recording canvas) for a two-rheostat bench of 12 parts and for
-// series-parallel benches of 10, 40 and 160 resistors.
+// window's recording canvas) for a two-rheostat bench of 12 parts, for a
+// chain of four rheostats with lamps between them, and for series-parallel
+// benches of 10, 40 and 160 resistors.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -49,6 +50,32 @@ wire 电阻2∨ 电动机1∧
 wire 电动机1∨ 电源1∨
 wire 电阻2∨ 电阻3∧
 wire 电阻3∨ 电源1∨
+)";
+
+// Four rheostats in a chain, each used with all three posts: two pairs, each
+// joined end to end with a lamp between the sliders, and lamps between the
+// pairs and back to the source.
+constexpr const char* kRheostatChainBench = R"(
+component 电源1 电源 emf=6 resistance=0.5
+component 变阻器1 变阻器 resistance=20
+component 变阻器2 变阻器 resistance=20
+component 变阻器3 变阻器 resistance=20
+component 变阻器4 变阻器 resistance=20
+component 电灯1 电灯 resistance=10 ratedVoltage=2.5
+component 电灯2 电灯 resistance=10 ratedVoltage=2.5
+component 电灯3 电灯 resistance=10 ratedVoltage=2.5
+component 电灯4 电灯 resistance=10 ratedVoltage=2.5
+wire 电源1∧ 变阻器1右∨
+wire 变阻器1左∧ 变阻器2左∧
+wire 变阻器1左∨ 电灯1∧
+wire 电灯1∨ 变阻器2左∨
+wire 变阻器2右∨ 电灯2∧
+wire 电灯2∨ 变阻器3右∨
+wire 变阻器3左∧ 变阻器4左∧
+wire 变阻器3左∨ 电灯3∧
+wire 电灯3∨ 变阻器4左∨
+wire 变阻器4右∨ 电灯4∧
+wire 电灯4∨ 电源1∨
 )";
 
 // Blocks of five resistors chained in series: one resistor, then two pairs
@@ -100,6 +127,9 @@ void drawOnce(benchmark::State& state, const std::string& bench) {
 
 void BM_DiagramTwoRheostats(benchmark::State& state) { drawOnce(state, kTwoRheostatBench); }
 BENCHMARK(BM_DiagramTwoRheostats)->Unit(benchmark::kMicrosecond);
+
+void BM_DiagramRheostatChain(benchmark::State& state) { drawOnce(state, kRheostatChainBench); }
+BENCHMARK(BM_DiagramRheostatChain)->Unit(benchmark::kMicrosecond);
 
 void BM_DiagramSeriesParallel(benchmark::State& state) {
     drawOnce(state, seriesParallelBench(static_cast<int>(state.range(0)) / 5));

@@ -56,6 +56,11 @@ float maxOfFive(float a, float b, float c, float d, float e) {
     return m;
 }
 
+bool absorbableToken(const std::string& token) {
+    return terminalOwner(token) != "拟电源1" && !holds(token, "◎") && !holds(token, "○") &&
+           !holds(token, "●");
+}
+
 int classifyTerminal(const NodeList& nodes, const std::string& token) {
     if (endsWith(token, "○") || endsWith(token, "◎") || endsWith(token, "●")) return 3;
     const std::string other = oppositeTerminal(token);

@@ -1,6 +1,6 @@
 // Small functions that the diagram's passes, the rule and pair passes and
 // the drawer share: which elements of a node list have three terminals, the
-// third item of a three-item node, the largest of up to five sizes, and how
+// third item of a three-item node, which tokens may be absorbed, the largest of up to five sizes, and how
 // one terminal of an element is wired.
 #pragma once
 
@@ -25,6 +25,10 @@ std::string thirdOfTriple(const std::string& a, const std::string& b,
 // The largest of the values, compared exactly, ties keeping the earlier one.
 // Values not given count as 0.0.
 float maxOfFive(float a, float b, float c = 0.0f, float d = 0.0f, float e = 0.0f);
+
+// A two-terminal token that a pass may absorb into a composite: not of the
+// virtual source 拟电源1 and holding none of "◎", "○", "●".
+bool absorbableToken(const std::string& token);
 
 // How the element of `token` hangs:
 //   3  the token belongs to a three-terminal element ("○", "◎" or "●");

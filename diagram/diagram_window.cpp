@@ -104,8 +104,9 @@ void onCircuitDiagramWindowExitButtonClick() {
 void onCircuitDiagramWindowResized() {
     WindowHandle window = circuitDiagramWindow();
     if (!window) return;
-    const int width = window->clientWidth();
-    const int height = window->clientHeight();
+    // The window's own size, frame included, as the driver sets it.
+    const int width = window->width();
+    const int height = window->height();
     const ControlGeometry canvas = window->controlGeometry(kDiagramCanvasName);
     window->setControlGeometry(kDiagramCanvasName, canvas.x, canvas.y, width - 15,
                                height - 77 - gHeightCorrection);

@@ -74,6 +74,16 @@ void Window::reportGeometry(int left, int top, int width, int height) {
     changeGeometry(left, top, width, height, false);
 }
 
+int Window::clientWidth() const {
+    const FrameMargins frame = frameMargins();
+    return std::max(width_ - frame.left - frame.right, 0);
+}
+
+int Window::clientHeight() const {
+    const FrameMargins frame = frameMargins();
+    return std::max(height_ - frame.top - frame.bottom, 0);
+}
+
 void Window::setVisible(bool visible) {
     if (!alive_ || visible == visible_) return;
     visible_ = visible;

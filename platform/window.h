@@ -3,9 +3,9 @@
 //
 // A window is made hidden by createWindow(name). The caller sets its title
 // and geometry, adds its child controls and handlers, and then calls load(),
-// which runs the created handler once. Sizes are the window's own size as
-// the engine sets it; the platform gives the window a client area of exactly
-// that size, so clientWidth() == width() and clientHeight() == height().
+// which runs the created handler once. Positions and sizes are those of the
+// whole window, frame and title bar included, as the engine sets them; the
+// client area, where the controls sit, is that less the frame's margins.
 //
 // Handlers run synchronously:
 // - onResized whenever the width or height changes (also from setSize and
@@ -30,6 +30,20 @@ namespace quendral {
 inline constexpr int kWindowNormal = 0;
 inline constexpr int kWindowMinimised = 2;
 inline constexpr int kWindowMaximised = 3;
+
+// The frame around a window's client area, in pixels.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const FrameMargins&) const = default;
+};
+
+// The frame that the engine's window sizes are made for: a sizing border of
+// 4 pixels and a title bar of 19. A window without a frame of its own (a
+// headless one, or one on a platform that reports none) counts with it.
+inline constexpr FrameMargins kAssumedFrame{4, 23, 4, 4};
 
 struct ControlGeometry {
     int x = 0;
@@ -60,8 +74,10 @@ public:
     int top() const { return top_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    int clientWidth() const { return width_; }
-    int clientHeight() const { return height_; }
+    // The frame's margins; kAssumedFrame unless the platform reports its own.
+    virtual FrameMargins frameMargins() const { return kAssumedFrame; }
+    int clientWidth() const;
+    int clientHeight() const;
 
     void setVisible(bool visible);
     bool visible() const { return visible_; }

@@ -33,6 +33,7 @@ void onMainWindowMotorTimerTick() {
     if (gRecomputeBusy == 1 || gInMotorTick) return;
     TickGuard guard;
     processPendingEvents();
+    bool stepped = false;
     for (std::size_t i = 0; i < gMotorAnimations.size(); ++i) {
         MotorAnimation& motor = gMotorAnimations[i];
         if (motor.period <= 0) continue;
@@ -42,7 +43,10 @@ void onMainWindowMotorTimerTick() {
         motor.frame = nextFrame(motor.frame, motor.forward);
         gComponentCanvas->picture(componentPicture(kPictureMotorFrame1 + motor.frame - 1), motor.x,
                                   motor.y, kMotorSize.width, kMotorSize.height);
+        stepped = true;
     }
+    // A new frame covers whatever lay on the motor; the probes stay on top.
+    if (stepped) drawMultimeterProbes(*gComponentCanvas);
     composeBench();
 }
 

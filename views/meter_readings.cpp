@@ -91,7 +91,9 @@ int needlePosition(const ComponentRecord& meter) {
     const double value = isCurrentKind(meter.kind) ? meter.current : meter.voltage;
     if (std::isnan(value)) return 0;
     if (meter.kind == "单流计") {
-        return static_cast<int>(std::clamp(std::round(30.0 * value / *range), -31.0, 31.0));
+        // The needle leans towards the post where the current flows in: a
+        // current in at the left "∧" post swings it to the left.
+        return static_cast<int>(std::clamp(std::round(-30.0 * value / *range), -31.0, 31.0));
     }
     return static_cast<int>(std::clamp(std::round(60.0 * value / *range), -1.0, 61.0));
 }

@@ -24,7 +24,9 @@ std::optional<double> meterRange(const ComponentRecord& meter);
 
 // The needle position that drawMeter takes: -1..61 (rest 0, full scale 60) for
 // single-ended meters, -31..31 (centre zero 0, full scale ±30) for the
-// galvanometer. A meter that is in no circuit or has no range rests.
+// galvanometer, whose needle leans towards the post the current flows in at
+// (negative for a current in at "∧", the left post). A meter that is in no
+// circuit or has no range rests.
 int needlePosition(const ComponentRecord& meter);
 
 // The multimeter's selector: what a position measures and its full scale.

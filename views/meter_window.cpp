@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/state/bench_state.h"
-#include "views/meter_geometry.h"
+#include "views/meter_face.h"
 #include "views/meter_readings.h"
 #include "views/pictures.h"
 
@@ -23,15 +23,6 @@ struct MeterWindowState {
 MeterWindowState& state() {
     static MeterWindowState current;
     return current;
-}
-
-int faceSlot(const std::string& kind) {
-    if (kind == "单流计") return kPictureGalvanometer;
-    if (kind == "单流表") return kPictureAmmeter;
-    if (kind == "单压表") return kPictureVoltmeter;
-    if (kind == "双流表") return kPictureDualAmmeter;
-    if (kind == "双压表") return kPictureDualVoltmeter;
-    return 0;
 }
 
 const ComponentRecord* shownMeter() {
@@ -60,14 +51,17 @@ WindowHandle meterWindow() {
 
 void openMeterWindow(int32_t index) {
     const ComponentRecord* meter = componentAt(index);
-    if (!meter || faceSlot(meter->kind) == 0) return;
+    if (!meter || meterFaceSlot(meter->kind) == 0) return;
     WindowHandle window = meterWindow();
     const int width = kMeterFaceSize.width * kMeterWindowScale;
     const int height = kMeterFaceSize.height * kMeterWindowScale;
     if (!window) {
         window = createWindow(kWindowName);
         state().window = window;
-        window->setGeometry(600, 80, width, height);
+        // The window's size takes in its frame; the dial fills the client area.
+        const FrameMargins frame = window->frameMargins();
+        window->setGeometry(600, 80, width + frame.left + frame.right,
+                            height + frame.top + frame.bottom);
         window->addCanvas(kDialCanvas, 0, 0, width, height);
         window->onDestroy = onMeterWindowDestroy;
         window->load();
@@ -89,7 +83,7 @@ void refreshMeterWindow() {
     if (!window) return;
     const ComponentRecord* meter = shownMeter();
     if (!meter) return;
-    const int slot = faceSlot(meter->kind);
+    const int slot = meterFaceSlot(meter->kind);
     MeterWindowState& current = state();
     if (current.dialSlot != slot || !current.dial) {
         current.dial = loadComponentPicture(slot, "dial" + std::to_string(slot));
@@ -97,17 +91,9 @@ void refreshMeterWindow() {
     }
     CanvasHandle canvas = window->canvas(kDialCanvas);
     if (!canvas) return;
-    const int scale = kMeterWindowScale;
     canvas->clear();
-    canvas->picture(current.dial, 0, 0, kMeterFaceSize.width * scale,
-                    kMeterFaceSize.height * scale);
-    const int offset = meter->kind == "单流计" ? kNeedleCentreLine : kNeedleRestLine;
-    const int line = std::clamp(needlePosition(*meter) + offset, 1, kNeedleLineCount);
-    const NeedleLine& needle = needleTable()[static_cast<std::size_t>(line - 1)];
-    canvas->setPenType(0);
-    canvas->setPenWidth(2 * scale);
-    canvas->setPenColour(kColourRed);
-    canvas->line(needle.x1 * scale, needle.y1 * scale, needle.x2 * scale, needle.y2 * scale);
+    paintMeterFace(*canvas, current.dial, meter->kind, needlePosition(*meter), 0, 0,
+                   kMeterWindowScale, meter);
 }
 
 }  // namespace quendral

@@ -61,6 +61,19 @@ inline constexpr int kMultimeterKnobRadius = 22;
 inline constexpr int kMultimeterSocketAX = 30;  // red lead, probe "多用表1∧"
 inline constexpr int kMultimeterSocketBX = 100; // black lead, probe "多用表1∨"
 inline constexpr int kMultimeterSocketY = 172;
+// The multimeter's linear scale (volts and milliamperes): 50 small divisions
+// from radius kMultimeterScaleRadius outwards, a number every 10 inside it.
+// The needle and the scale sweep 90 degrees, from 45 degrees left of the
+// vertical at rest to 45 degrees right at full scale.
+inline constexpr int kMultimeterScaleRadius = 50;
+inline constexpr int kMultimeterNumberRadius = 43;
+inline constexpr int kMultimeterScaleDivisions = 50;
+inline constexpr int kMultimeterScaleNumbers = 5;
+// The dial window, where the scales are printed.
+inline constexpr int kMultimeterDialLeft = 11;
+inline constexpr int kMultimeterDialTop = 11;
+inline constexpr int kMultimeterDialWidth = 108;
+inline constexpr int kMultimeterDialHeight = 88;
 
 // The size at which a picture slot is drawn.
 inline PictureSize pictureSize(int slot) {

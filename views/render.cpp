@@ -5,6 +5,7 @@
 
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
+#include "views/meter_face.h"
 #include "views/meter_geometry.h"
 #include "views/meter_readings.h"
 #include "views/meter_window.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int32_t kNeedleColour = kColourRed;
 constexpr int32_t kLabelColour = 0x303030;
+constexpr int kLabelHeight = 15;  // the label's line above a picture
 constexpr int32_t kProbeAColour = 0x2020D0;   // red lead
 constexpr int32_t kProbeBColour = 0x202020;   // black lead
 constexpr int32_t kSelectorColour = 0xF0F0F0;
@@ -94,16 +96,15 @@ void drawMultimeterFace(Canvas& canvas, const ComponentRecord& meter) {
     canvas.setPenColour(kSelectorColour);
     canvas.line(cx, cy, cx + static_cast<int>(std::lround(r * std::sin(turn))),
                 cy - static_cast<int>(std::lround(r * std::cos(turn))));
-    // The needle sweeps 90 degrees, from 45 degrees left of the vertical.
-    const double swing = (-45.0 + 90.0 * multimeterDeflection(meter)) * 3.14159265358979323846 /
-                         180.0;
-    const int px = x + kMultimeterPivotX, py = y + kMultimeterPivotY;
+    printMultimeterScale(canvas, meter, x, y);
+    const double deflection = multimeterDeflection(meter);
+    const MeterPoint tail = multimeterDialPoint(deflection, 14);
+    const MeterPoint tip = multimeterDialPoint(deflection, kMultimeterNeedleLength);
+    canvas.setPenType(0);
     canvas.setPenWidth(2);
     canvas.setPenColour(kNeedleColour);
-    canvas.line(px + static_cast<int>(std::lround(14 * std::sin(swing))),
-                py - static_cast<int>(std::lround(14 * std::cos(swing))),
-                px + static_cast<int>(std::lround(kMultimeterNeedleLength * std::sin(swing))),
-                py - static_cast<int>(std::lround(kMultimeterNeedleLength * std::cos(swing))));
+    canvas.line(x + static_cast<int>(std::lround(tail.x)), y + static_cast<int>(std::lround(tail.y)),
+                x + static_cast<int>(std::lround(tip.x)), y + static_cast<int>(std::lround(tip.y)));
 }
 
 // A probe: its lead from the multimeter's socket, its handle and its tip.
@@ -125,43 +126,63 @@ void drawProbe(Canvas& canvas, int socketX, int socketY, int32_t probeX, int32_t
     canvas.line(tipX, tipY - 8, tipX, tipY);
 }
 
-void drawComponent(Canvas& canvas, ComponentRecord& c) {
+// Draws a component's picture and returns the picture's height.
+int drawComponent(Canvas& canvas, ComponentRecord& c) {
     const std::string& kind = c.kind;
     const int x = onBench(c.x), y = onBench(c.y);
     if (kind == "电源") {
         const int polarity = c.auxState != 0 ? 1 : 0;
         if (c.state <= 0) {
             drawPicture(canvas, kPictureSupply + polarity, x, y, kSupplySize);
-        } else {
-            const int cells = std::min(c.state, 4);
-            drawPicture(canvas, kPictureCells + cells - 1 + 4 * polarity, x, y,
-                        {kCellSize.width * cells, kCellSize.height});
+            return kSupplySize.height;
         }
-    } else if (kind == "开关") {
+        const int cells = std::min(c.state, 4);
+        drawPicture(canvas, kPictureCells + cells - 1 + 4 * polarity, x, y,
+                    {kCellSize.width * cells, kCellSize.height});
+        return kCellSize.height;
+    }
+    if (kind == "开关") {
         drawPicture(canvas, c.state == 1 ? kPictureSwitchClosed : kPictureSwitchOpen, x, y,
                     kSwitchSize);
-    } else if (kind == "电灯") {
+        return kSwitchSize.height;
+    }
+    if (kind == "电灯") {
         settleLamp(c);
         drawPicture(canvas, kPictureLampDark + std::clamp(c.state, 0, 4), x, y, kLampSize);
-    } else if (kind == "电阻") {
+        return kLampSize.height;
+    }
+    if (kind == "电阻") {
         drawPicture(canvas, kPictureResistor, x, y, kResistorSize);
-    } else if (kind == "电阻箱") {
+        return kResistorSize.height;
+    }
+    if (kind == "电阻箱") {
         drawPicture(canvas, kPictureResistanceBox, x, y, kResistanceBoxSize);
-    } else if (kind == "变阻器") {
+        return kResistanceBoxSize.height;
+    }
+    if (kind == "变阻器") {
         drawPicture(canvas, kPictureRheostat, x, y, kRheostatSize);
         const int slider = kRheostatSliderLeft +
                            std::clamp(c.state, 0, 80) * kRheostatCoilLength / 80;
         drawPicture(canvas, kPictureRheostatSlider, x + slider, y + kRheostatSliderTop,
                     kRheostatSliderSize);
-    } else if (kind == "电动机") {
+        return kRheostatSize.height;
+    }
+    if (kind == "电动机") {
         const MotorAnimation* motor = motorAnimation(c.name);
         const int frame = motor ? std::clamp<int>(motor->frame, 1, 4) : 1;
         drawPicture(canvas, kPictureMotorFrame1 + frame - 1, x, y, kMotorSize);
-    } else if (isMeterFaceKind(kind)) {
-        drawMeter(kind, needlePosition(c), x, y);
-    } else if (kind == "多用表") {
-        drawMultimeterFace(canvas, c);
+        return kMotorSize.height;
     }
+    if (isMeterFaceKind(kind)) {
+        paintMeterFace(canvas, componentPicture(meterFaceSlot(kind)), kind, needlePosition(c), x,
+                       y, 1, &c);
+        return kMeterFaceSize.height;
+    }
+    if (kind == "多用表") {
+        drawMultimeterFace(canvas, c);
+        return kMultimeterSize.height;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -189,24 +210,31 @@ void applyHintPrefix() {
 }
 
 void drawMeter(const std::string& kind, int32_t position, int32_t x, int32_t y) {
-    int slot = 0;
-    if (kind == "单流计") slot = kPictureGalvanometer;
-    else if (kind == "单流表") slot = kPictureAmmeter;
-    else if (kind == "单压表") slot = kPictureVoltmeter;
-    else if (kind == "双流表") slot = kPictureDualAmmeter;
-    else if (kind == "双压表") slot = kPictureDualVoltmeter;
-    else return;
-    Canvas& canvas = *gComponentCanvas;
+    const int slot = meterFaceSlot(kind);
+    if (slot == 0) return;
     x = onBench(x);
     y = onBench(y);
-    drawPicture(canvas, slot, x, y, kMeterFaceSize);
-    const int64_t wanted = static_cast<int64_t>(position) + (slot == kPictureGalvanometer ? 32 : 2);
-    const auto line = static_cast<int>(std::clamp<int64_t>(wanted, 1, kNeedleLineCount));
-    const NeedleLine& needle = needleTable()[static_cast<std::size_t>(line - 1)];
-    canvas.setPenType(0);
-    canvas.setPenWidth(2);
-    canvas.setPenColour(kNeedleColour);
-    canvas.line(x + needle.x1, y + needle.y1, x + needle.x2, y + needle.y2);
+    // The face prints the scale of the meter standing there.
+    const ComponentRecord* meter = nullptr;
+    for (const ComponentRecord& component : gComponents) {
+        if (component.kind == kind && onBench(component.x) == x && onBench(component.y) == y) {
+            meter = &component;
+            break;
+        }
+    }
+    paintMeterFace(*gComponentCanvas, componentPicture(slot), kind, position, x, y, 1, meter);
+}
+
+void drawMultimeterProbes(Canvas& canvas) {
+    for (const ComponentRecord& component : gComponents) {
+        if (component.kind != "多用表") continue;
+        const int x = onBench(component.x);
+        const int socketY = onBench(component.y) + kMultimeterSocketY;
+        drawProbe(canvas, x + kMultimeterSocketAX, socketY, component.probeAX,
+                  component.probeAY, kProbeAColour);
+        drawProbe(canvas, x + kMultimeterSocketBX, socketY, component.probeBX,
+                  component.probeBY, kProbeBColour);
+    }
 }
 
 void composeBench() {
@@ -222,23 +250,23 @@ void renderExperiment(int32_t showReadings) {
 
     Canvas& components = *gComponentCanvas;
     components.clear();
-    for (ComponentRecord& component : gComponents) drawComponent(components, component);
+    std::vector<int> heights;
+    heights.reserve(gComponents.size());
+    for (ComponentRecord& component : gComponents) {
+        heights.push_back(drawComponent(components, component));
+    }
     if (gShowLabels != 0) {
         components.setFont("SimSun", 9);
         components.setTextColour(kLabelColour);
-        for (const ComponentRecord& component : gComponents) {
-            components.text(onBench(component.x), onBench(component.y) - 15, component.name);
+        for (std::size_t i = 0; i < gComponents.size(); ++i) {
+            const ComponentRecord& component = gComponents[i];
+            // Above the picture; below it when there is no room above.
+            const int top = onBench(component.y);
+            const int labelY = top >= kLabelHeight ? top - kLabelHeight : top + heights[i] + 2;
+            components.text(onBench(component.x), labelY, component.name);
         }
     }
-    for (const ComponentRecord& component : gComponents) {
-        if (component.kind != "多用表") continue;
-        const int x = onBench(component.x);
-        const int socketY = onBench(component.y) + kMultimeterSocketY;
-        drawProbe(components, x + kMultimeterSocketAX, socketY, component.probeAX,
-                  component.probeAY, kProbeAColour);
-        drawProbe(components, x + kMultimeterSocketBX, socketY, component.probeBX,
-                  component.probeBY, kProbeBColour);
-    }
+    drawMultimeterProbes(components);
 
     if (showReadings == 1) {
         for (const ComponentRecord& component : gComponents) {

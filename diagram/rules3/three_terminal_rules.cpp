@@ -21,18 +21,7 @@ enum Token { kEndO, kSlider, kEndB, kPartnerO, kPartnerS, kPartnerB, kX, kY, kNe
 enum Element { kM, kPartnerOwnerO, kPartnerOwnerS, kPartnerOwnerB, kOwnerX, kOwnerY };
 enum Predicate { kHolds, kReach };
 
-constexpr std::string_view kSource = "拟电源1";
 constexpr std::string_view kMarks[3] = {"○", "◎", "●"};
-
-bool holdsThreeTerminalMark(std::string_view token) {
-    return holds(token, "◎") || holds(token, "○") || holds(token, "●");
-}
-
-// A two-terminal token that a rule may absorb: not of the virtual source and
-// not a terminal of a three-terminal element.
-bool absorbable(const std::string& token) {
-    return terminalOwner(token) != kSource && !holdsThreeTerminalMark(token);
-}
 
 // The values of the rule variables for one element and one node.
 class Sweep {
@@ -66,7 +55,7 @@ public:
                 const auto items = splitItems(node);
                 if (items.size() != 2) continue;
                 std::string other = otherOfPair(token, items);
-                if (absorbable(other)) partner[t] = std::move(other);
+                if (absorbableToken(other)) partner[t] = std::move(other);
             }
         }
         for (int t = 0; t < 3; ++t) {
@@ -125,7 +114,7 @@ private:
         if (own != items.end()) items.erase(own);
         const std::string& x = items[0];
         const std::string& y = items[1];
-        if (x.empty() || y.empty() || !absorbable(x) || !absorbable(y)) return false;
+        if (x.empty() || y.empty() || !absorbableToken(x) || !absorbableToken(y)) return false;
         setSectionTokens(x, y);
         return true;
     }
@@ -200,7 +189,7 @@ void checkRule(const Rule& rule, int expectedNumber, int previousGroup) {
         bool replaced = false;
         for (const auto& group : rule.rewrites)
             for (const auto& pair : group)
-                replaced |= pair.from.variable == t && pair.from.opposite == 0;
+                replaced |= pair.from.kind == rules::TokenExpr::Kind::Variable && pair.from.variable == t;
         check(replaced, rule, "every terminal of m is rewritten");
     }
 }
@@ -224,6 +213,7 @@ const rules::Vocabulary& threeTerminalVocabulary() {
         {"m", "p○", "p◎", "p●", "x", "y"},
         {"holds", "R"},
         {1, 2},
+        {},
     };
     return vocabulary;
 }

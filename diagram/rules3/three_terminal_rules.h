@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "circuit_text/records.h"
-#include "diagram/rules3/rule_language.h"
+#include "diagram/rules/rule_language.h"
 
 namespace quendral {
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/image_canvas.h"
@@ -57,10 +58,21 @@ void QtWindow::applyTitle() {
     if (widget_) widget_->setWindowTitle(QString::fromStdString(title()));
 }
 
+FrameMargins QtWindow::frameMargins() const {
+    const QWindow* handle = widget_ ? widget_->windowHandle() : nullptr;
+    if (!handle) return kAssumedFrame;
+    const QMargins margins = handle->frameMargins();
+    if (margins.isNull()) return kAssumedFrame;
+    return {margins.left(), margins.top(), margins.right(), margins.bottom()};
+}
+
+// The engine's geometry is the outer frame's: the top-level widget moves to
+// the frame's corner and takes the client size inside it.
 void QtWindow::applyGeometry() {
     if (!widget_) return;
+    appliedFrame_ = frameMargins();
     widget_->move(left(), top());
-    widget_->resize(width(), height());
+    widget_->resize(clientWidth(), clientHeight());
 }
 
 void QtWindow::applyVisible() {
@@ -129,7 +141,15 @@ void QtWindow::applyControlGeometry(const std::string& name) {
 
 void QtWindow::widgetGeometryChanged() {
     if (!widget_) return;
-    reportGeometry(widget_->x(), widget_->y(), widget_->width(), widget_->height());
+    const FrameMargins frame = frameMargins();
+    if (frame != appliedFrame_) {
+        // The window system has just framed the window (or changed its frame):
+        // keep the outer size the engine gave and fit the client area into it.
+        applyGeometry();
+        return;
+    }
+    reportGeometry(widget_->x(), widget_->y(), widget_->width() + frame.left + frame.right,
+                   widget_->height() + frame.top + frame.bottom);
 }
 
 void QtWindow::widgetStateChanged() {

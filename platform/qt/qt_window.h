@@ -34,6 +34,9 @@ public:
     ~QtWindow() override;
 
     QWidget* widget() const { return widget_; }
+    // The frame the window system puts around the widget once it is shown;
+    // kAssumedFrame while it reports none.
+    FrameMargins frameMargins() const override;
     // The child widget of a control, or null.
     QWidget* controlWidget(const std::string& name) const;
 
@@ -56,6 +59,7 @@ private:
     void widgetClosed() { reportClosed(); }
 
     QPointer<QtWindowWidget> widget_;
+    FrameMargins appliedFrame_ = kAssumedFrame;  // the frame the widget was last sized for
     std::map<std::string, QPointer<QWidget>> children_;
 };
 

@@ -2,6 +2,7 @@
 // layout and saving the picture.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <filesystem>
 
 #include "app/state/bench_state.h"
@@ -170,6 +171,47 @@ TEST_F(DiagramWindow, LayoutFollowsTheWindowSize) {
     EXPECT_EQ(window->controlGeometry("刷新按钮").x, -15);
     EXPECT_EQ(window->controlGeometry("保存按钮").x, 68);
     EXPECT_EQ(window->controlGeometry("退出按钮").x, 152);
+}
+
+// On a desktop the driver's sizes are the whole window's, frame and title
+// bar included: the client area is that less the frame, and the canvas, the
+// buttons and the window's edges sit as the layout places them.
+TEST_F(DiagramWindow, QtWindowFitsTheLayoutInsideItsFrame) {
+    setWindowFactory(QtWindow::create);
+    testkit::loadFixture("diagram-lamp.bench");
+    onMainWindowDrawCircuitDiagramMenuSelect();
+    WindowHandle window = circuitDiagramWindow();
+    ASSERT_NE(window, nullptr);
+    const auto* qt = static_cast<QtWindow*>(window.get());
+    auto checkLayout = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const FrameMargins frame = window->frameMargins();
+        const int ww = window->width(), wh = window->height();
+        const QSize client = qt->widget()->size();
+        EXPECT_EQ(client, QSize(ww - frame.left - frame.right, wh - frame.top - frame.bottom));
+        EXPECT_EQ(window->clientWidth(), client.width());
+        EXPECT_EQ(window->clientHeight(), client.height());
+        const QRect canvas = qt->controlWidget(kDiagramCanvasName)->geometry();
+        EXPECT_EQ(canvas, QRect(4, 4, ww - 15, wh - 77 - gHeightCorrection));
+        EXPECT_EQ(canvas.size(), QSize(gDiagramCanvas->width(), gDiagramCanvas->height()));
+        const QRect exit = qt->controlWidget("退出按钮")->geometry();
+        EXPECT_EQ(exit.top(), canvas.bottom() + 1 + 8);
+        if (frame == kAssumedFrame) {
+            // The margins the layout was made for: 3 pixels right of the
+            // canvas, 11 below the buttons.
+            EXPECT_EQ(client.width() - (canvas.right() + 1), 3);
+            EXPECT_EQ(client.height() - (exit.bottom() + 1), 11);
+        }
+    };
+    checkLayout("drawn");
+    // Shown and framed by the window system: the outer size is kept.
+    const int ww = window->width(), wh = window->height();
+    window->setVisible(true);
+    QApplication::processEvents();
+    EXPECT_EQ(window->width(), ww);
+    EXPECT_EQ(window->height(), wh);
+    EXPECT_EQ(qt->widget()->frameGeometry().size(), QSize(ww, wh));
+    checkLayout("shown");
 }
 
 TEST_F(DiagramWindow, RestoringAfterMinimisingShowsTheLastPicture) {

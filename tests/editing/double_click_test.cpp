@@ -97,8 +97,11 @@ std::vector<ClickCase> clickCases() {
            {"理想电流表2 双流表", "state=0", "resistance=0 ", "ratedCurrent=3 ", "ratedVoltage=7 ",
             "valuesHidden=0", "current=0.25 ", "inCircuit=1"}}},
          1, "双量程电流表", false,
-         {"picture picture20 40 30 177 165", "penType 0", "penWidth 2", "penColour 255",
-          "line 137 178 53 104", kComposeAnd}},
+         // The new face prints both of its scales, no range being chosen yet.
+         {"picture picture20 40 30 177 165", "font DejaVu Sans 7", "textColour 2235934",
+          "text 50 97 0", "text 97 67 1", "text 153 67 2", "text 201 97 3", "text 78 123 0",
+          "text 103 104 0.2", "text 139 104 0.4", "text 168 123 0.6", "penType 0", "penWidth 2",
+          "penColour 255", "line 137 178 53 104", kComposeAnd}},
         {"dual-range ammeter becomes a general one with range 1 A",
          "component 理想电流表1 双流表 x=0 y=0 ratedCurrent=3\n", 5, 5,
          {{0, {"理想电流表1 单流表", "ratedCurrent=1 "}}}, 1, "通用电流表"},

@@ -86,7 +86,13 @@ TEST_F(QtWindowTest, SizesCanvasesAndButtonsFollowTheEngine) {
     EXPECT_EQ(canvas->width(), 200);
     EXPECT_EQ(canvas->height(), 100);
     EXPECT_EQ(qt->widget()->windowTitle(), QString("电路图"));
-    EXPECT_EQ(qt->widget()->size(), QSize(215, 177));
+    // The engine's size is the whole window's: the widget's client area is
+    // that less the frame, the assumed one while the window is not framed.
+    const FrameMargins frame = window->frameMargins();
+    EXPECT_EQ(frame, kAssumedFrame);
+    EXPECT_EQ(qt->widget()->size(),
+              QSize(215 - frame.left - frame.right, 177 - frame.top - frame.bottom));
+    EXPECT_EQ(qt->widget()->pos(), QPoint(50, 50));
     QWidget* canvasWidget = qt->controlWidget("电路图画板");
     ASSERT_NE(canvasWidget, nullptr);
     EXPECT_EQ(canvasWidget->geometry(), QRect(4, 4, 200, 100));
@@ -100,6 +106,12 @@ TEST_F(QtWindowTest, SizesCanvasesAndButtonsFollowTheEngine) {
     window->setVisible(true);
     QApplication::processEvents();
     EXPECT_EQ(canvas->width(), 200);  // showing raises no stray resize
+    EXPECT_EQ(window->width(), 215);
+    EXPECT_EQ(window->height(), 177);
+    const FrameMargins shown = window->frameMargins();
+    EXPECT_EQ(qt->widget()->size(),
+              QSize(215 - shown.left - shown.right, 177 - shown.top - shown.bottom));
+    EXPECT_EQ(qt->widget()->frameGeometry(), QRect(50, 50, 215, 177));
     canvas->resize(120, 60);           // the widget follows its canvas
     EXPECT_EQ(canvasWidget->size(), QSize(120, 60));
 }

@@ -27,8 +27,9 @@ TEST_F(WindowTest, ResizeRunsTheHandlerBeforeSetSizeReturns) {
     EXPECT_EQ(resized, 1);
     EXPECT_EQ(canvas->width(), 200);
     EXPECT_EQ(canvas->height(), 100);
-    EXPECT_EQ(window->clientWidth(), 215);
-    EXPECT_EQ(window->clientHeight(), 177);
+    // The size is the whole window's; the client area lies inside the frame.
+    EXPECT_EQ(window->clientWidth(), 215 - kAssumedFrame.left - kAssumedFrame.right);
+    EXPECT_EQ(window->clientHeight(), 177 - kAssumedFrame.top - kAssumedFrame.bottom);
 
     window->setWidth(215);  // unchanged size: no event
     EXPECT_EQ(resized, 1);

@@ -6,11 +6,10 @@
 #include <ostream>
 
 #include "app/state/bench_state.h"
-#include "platform/qt/component_pictures.h"
 #include "platform/qt/image_canvas.h"
 #include "solver/recompute.h"
 #include "tests/probe/probe.h"
-#include "views/bench_events.h"
+#include "tests/support/testkit.h"
 
 namespace quendral::probe {
 
@@ -22,13 +21,7 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return kExitUsage;
     }
     if (!loadBenchOrReport(args[0], err)) return kExitBadInput;
-    setPictureDecoder(decodeQtPicture);
-    installComponentPictureSource();
-    auto display = std::make_shared<ImageCanvas>("显示画板", kBenchWidth, kBenchHeight);
-    gDisplayCanvas = display;
-    gComponentCanvas = std::make_shared<ImageCanvas>("元件画板", kBenchWidth, kBenchHeight);
-    gWireCanvas = std::make_shared<ImageCanvas>("导线画板", kBenchWidth, kBenchHeight);
-    loadComponentPictures();
+    const auto display = testkit::paintWithEmbeddedPictures();
     recomputeCircuit();
     if (!display->image().save(QString::fromStdString(args[2]), "PNG")) {
         err << "cannot write " << args[2] << '\n';

@@ -31,16 +31,7 @@ TEST(ThreeTerminalRuleBenches, EachSectionDrawsAWholeDiagram) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        destroyAllWindows();
-        setWindowFactory({});
-        std::vector<std::string> messages;
-        setMessageBoxHandler([&](const std::string& text, const std::string&, int) {
-            messages.push_back(text);
-            return kAnswerOk;
-        });
-        testkit::loadFixture(c.fixture);
-        onMainWindowDrawCircuitDiagramMenuSelect();
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(testkit::drawFixtureDiagram(c.fixture).empty());
         const DiagramRunRecord& run = lastDiagramRun();
         EXPECT_EQ(run.message, "");
         ASSERT_EQ(run.virtualComponents.size(), 2u);

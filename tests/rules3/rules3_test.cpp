@@ -171,9 +171,9 @@ NodeList circuitFromGuard(const Rule& rule) {
         }
     }
     auto evaluate = [&](const rules::TokenExpr& expr) {
-        std::string token = expr.variable < 0 ? "" : value[names[static_cast<std::size_t>(expr.variable)]];
-        for (int i = 0; i < expr.opposite; ++i) token = oppositeTerminal(token);
-        return token;
+        rules::RuleContext context;
+        for (const auto& name : names) context.tokens.push_back(value[name]);
+        return rules::evaluateToken(expr, context);
     };
     if (rule.group > 0) {
         const int t = sectionMark[rule.group];
@@ -182,11 +182,11 @@ NodeList circuitFromGuard(const Rule& rule) {
         nodes.push_back({section, value["X"], value["Y"]});
     }
     std::vector<std::string> nodeJ;
-    for (const auto& atom : rule.guard) {
+    for (const auto& atom : rule.alternatives.front()) {
         if (atom.predicate == 0) nodeJ.push_back(evaluate(atom.arguments[0]));
     }
     if (!nodeJ.empty()) nodes.push_back(nodeJ);
-    for (const auto& atom : rule.guard) {
+    for (const auto& atom : rule.alternatives.front()) {
         if (atom.predicate != 1) continue;
         const std::string far = oppositeTerminal(evaluate(atom.arguments[0]));
         const std::string target = evaluate(atom.arguments[1]);

@@ -101,12 +101,22 @@ TEST(MeterWindowTest, RightReleaseOpensTheEnlargedFace) {
     EXPECT_EQ(gMeterWindowOpen, 1);
     EXPECT_EQ(gMeterWindowName, "电流表2");
     EXPECT_EQ(window->title(), "电流表2");
+    // The dial fills the client area inside the window's frame.
+    EXPECT_EQ(window->clientWidth(), 354);
+    EXPECT_EQ(window->clientHeight(), 330);
     auto& dial = dynamic_cast<RecordingCanvas&>(*window->canvas("表盘画板"));
     EXPECT_EQ(dial.callsNamed("picture"), std::vector<std::string>{"picture dial20 0 0 354 330"});
     // Half of full scale: the needle stands upright, drawn twice as large.
     const auto needle = dial.callsNamed("line");
     ASSERT_EQ(needle.size(), 1u);
     EXPECT_EQ(needle[0].substr(0, 9), "line 176 ");
+    // The enlarged face prints the scale of the chosen range, twice as large.
+    std::vector<std::string> numbers;
+    for (const std::string& call : dial.callsNamed("text")) {
+        numbers.push_back(call.substr(call.rfind(' ') + 1));
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(dial.callsNamed("font"), std::vector<std::string>{"font DejaVu Sans 14"});
     // A redraw of the bench moves the enlarged needle with the reading.
     gComponents[1].current = 0.0;
     renderExperiment(0);

@@ -44,11 +44,7 @@ TEST_F(EmbeddedPictures, EverySlotDecodesAtItsDrawnSize) {
 
 TEST_F(EmbeddedPictures, SampleBenchRendersOntoTheDisplayCanvas) {
     testkit::loadFixture("views-sample.bench");
-    auto display = std::make_shared<ImageCanvas>("显示画板", kBenchWidth, kBenchHeight);
-    gDisplayCanvas = display;
-    gComponentCanvas = std::make_shared<ImageCanvas>("元件画板", kBenchWidth, kBenchHeight);
-    gWireCanvas = std::make_shared<ImageCanvas>("导线画板", kBenchWidth, kBenchHeight);
-    loadComponentPictures();
+    const auto display = testkit::paintWithEmbeddedPictures();
     recomputeCircuit();
     EXPECT_EQ(gHintBox.text().rfind(" 提示：电路畅通。 ", 0), 0u) << gHintBox.text();
     // The supply's red post, a wire crossing the white bench, the bench itself.
@@ -57,6 +53,40 @@ TEST_F(EmbeddedPictures, SampleBenchRendersOntoTheDisplayCanvas) {
     EXPECT_LT((post >> 8) & 0xFF, 100) << std::hex << post;
     EXPECT_EQ(display->pixel(4, 230), 255);
     EXPECT_EQ(display->pixel(300, 200), kColourWhite);
+}
+
+// With the probes on a turning motor's posts, each new frame of the motor
+// leaves the probes' tips, handles and leads on top.
+TEST_F(EmbeddedPictures, ProbesStayOverATurningMotor) {
+    testkit::loadFixture("views-sample.bench");
+    const auto display = testkit::paintWithEmbeddedPictures();
+    recomputeCircuit();
+    ASSERT_EQ(gMotorAnimations.size(), 1u);
+    ASSERT_GT(gMotorAnimations[0].period, 0);
+    const MotorAnimation& motor = gMotorAnimations[0];
+    // Pixels of each probe's colour over the motor's picture.
+    auto probePixels = [&](int32_t colour) {
+        int count = 0;
+        for (int y = motor.y; y < motor.y + kMotorSize.height; ++y) {
+            for (int x = motor.x; x < motor.x + kMotorSize.width; ++x) {
+                count += display->pixel(x, y) == colour ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    constexpr int32_t kRedLead = 0x2020D0, kBlackLead = 0x202020;
+    const int red = probePixels(kRedLead), black = probePixels(kBlackLead);
+    EXPECT_GT(red, 40);
+    EXPECT_GT(black, 40);
+    for (int step = 1; step <= 4; ++step) {
+        const int frame = motor.frame;
+        for (int tick = 0; tick < motor.period; ++tick) onMainWindowMotorTimerTick();
+        ASSERT_NE(motor.frame, frame);
+        EXPECT_EQ(probePixels(kRedLead), red) << "step " << step;
+        EXPECT_EQ(probePixels(kBlackLead), black) << "step " << step;
+        EXPECT_EQ(display->pixel(445, 392), kRedLead) << "step " << step;
+        EXPECT_EQ(display->pixel(477, 392), kBlackLead) << "step " << step;
+    }
 }
 
 struct ProbeRun {

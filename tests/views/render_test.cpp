@@ -2,10 +2,14 @@
 // meter needles, lamps, labels and the hint line.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "app/state/bench_state.h"
 #include "platform/recording_canvas.h"
 #include "tests/support/testkit.h"
 #include "views/bench_events.h"
+#include "views/meter_face.h"
 #include "views/meter_geometry.h"
 #include "views/meter_readings.h"
 #include "views/render.h"
@@ -86,6 +90,147 @@ TEST(Render, MeterNeedleAtRestMidAndFullScale) {
     EXPECT_TRUE(recorded(gComponentCanvas).calls().empty());
 }
 
+// What one rendered meter face shows: its printed numbers and its needle.
+struct ShownFace {
+    struct Number {
+        std::string text;
+        double angle;  // degrees from the vertical through the pivot, seen from the pivot
+    };
+    std::vector<Number> numbers;
+    double needleAngle = 0.0;
+};
+
+ShownFace renderFace(const std::string& meterLine) {
+    ShownFace face;
+    loadBench(meterLine + "\n");
+    recorded(gComponentCanvas).forget();
+    renderExperiment(0);
+    const ComponentRecord& meter = gComponents.at(0);
+    const double pivotX = meter.x + kNeedlePivotX, pivotY = meter.y + kNeedlePivotY;
+    auto angle = [&](double x, double y) {
+        return std::atan2(x - pivotX, pivotY - y) * 180.0 / 3.14159265358979323846;
+    };
+    for (const std::string& call : recorded(gComponentCanvas).callsNamed("text")) {
+        int x = 0, y = 0;
+        char text[32] = {};
+        EXPECT_EQ(std::sscanf(call.c_str(), "text %d %d %31s", &x, &y, text), 3) << call;
+        // The call gives the top left; a digit is about 6 pixels wide, 10 high.
+        const double centreX = x + 3.0 * static_cast<double>(std::strlen(text));
+        face.numbers.push_back({text, angle(centreX, y + 5.0)});
+    }
+    const auto lines = recorded(gComponentCanvas).callsNamed("line");
+    EXPECT_EQ(lines.size(), 1u);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!lines.empty()) {
+        EXPECT_EQ(std::sscanf(lines[0].c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+    }
+    face.needleAngle = angle(x2, y2);
+    return face;
+}
+
+// A face prints its own range's numbers (a dual-range meter those of the
+// chosen range, or both while none is chosen), and the needle points at
+// the number its reading names.
+TEST(Render, FacesPrintTheirOwnScale) {
+    struct Case {
+        std::string meter;
+        std::vector<std::string> numbers;
+        std::string pointedAt;  // "" when the needle rests
+    } cases[] = {
+        {"component 电流表1 单流表 x=20 y=30 ratedCurrent=0.6 current=0.36 inCircuit=1",
+         {"0", "0.12", "0.24", "0.36", "0.48", "0.6"}, "0.36"},
+        {"component 电压表1 单压表 x=20 y=30 ratedVoltage=3 voltage=3 inCircuit=1",
+         {"0", "0.6", "1.2", "1.8", "2.4", "3"}, "3"},
+        {"component 电压表1 单压表 x=0 y=0 ratedVoltage=2.5", {"0", "0.5", "1", "1.5", "2", "2.5"},
+         ""},
+        {"component 电流表1 双流表 x=20 y=30 state=1 ratedCurrent=3 current=0.4 inCircuit=1",
+         {"0", "0.2", "0.4", "0.6"}, "0.4"},
+        {"component 电流表1 双流表 x=20 y=30 state=2 ratedCurrent=3 current=2 inCircuit=1",
+         {"0", "1", "2", "3"}, "2"},
+        {"component 电压表1 双压表 x=20 y=30 state=1 ratedVoltage=10 voltage=2 inCircuit=1",
+         {"0", "0.667", "1.33", "2"}, "2"},
+        {"component 电压表1 双压表 x=20 y=30 ratedVoltage=15",
+         {"0", "5", "10", "15", "0", "1", "2", "3"}, ""},
+        {"component 电流计1 单流计 x=20 y=30 ratedCurrent=0.003 current=0.002 inCircuit=1",
+         {"0.001", "0.002", "0.003", "0", "0.001", "0.002", "0.003"}, "0.002"},
+        {"component 电流表1 单流表 x=20 y=30 ratedCurrent=0", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meter);
+        const ShownFace face = renderFace(c.meter);
+        std::vector<std::string> printed;
+        for (const auto& number : face.numbers) printed.push_back(number.text);
+        EXPECT_EQ(printed, c.numbers);
+        if (c.pointedAt.empty()) continue;
+        // The number nearest the needle's direction is the reading.
+        const ShownFace::Number* nearest = nullptr;
+        for (const auto& number : face.numbers) {
+            if (!nearest || std::fabs(number.angle - face.needleAngle) <
+                                std::fabs(nearest->angle - face.needleAngle)) {
+                nearest = &number;
+            }
+        }
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_EQ(nearest->text, c.pointedAt);
+        EXPECT_NEAR(nearest->angle, face.needleAngle, 3.0);
+    }
+}
+
+// The multimeter's linear scale follows the selector: volts, milliamperes,
+// or 0 to 10 where the position has no linear scale; the needle points at
+// the number its reading names.
+TEST(Render, MultimeterScaleFollowsTheSelector) {
+    struct Case {
+        int selector;
+        std::vector<std::string> numbers;
+    } cases[] = {
+        {15, {"0", "2", "4", "6", "8", "10"}},
+        {16, {"0", "0.5", "1", "1.5", "2", "2.5"}},
+        {12, {"0", "100", "200", "300", "400", "500"}},
+        {17, {"0", "100", "200", "300", "400", "500"}},
+        {20, {"0", "0.2", "0.4", "0.6", "0.8", "1"}},
+        {8, {"0", "50", "100", "150", "200", "250"}},
+        {4, {"0", "2", "4", "6", "8", "10"}},
+        {1, {"0", "2", "4", "6", "8", "10"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(multimeterScaleNumbers(c.selector), c.numbers) << c.selector;
+    }
+
+    loadBench("component 多用表1 多用表 x=30 y=40 state=16 voltage=1.5 inCircuit=1\n");
+    renderExperiment(0);
+    const double pivotX = 30 + kMultimeterPivotX, pivotY = 40 + kMultimeterPivotY;
+    auto angle = [&](double x, double y) { return std::atan2(x - pivotX, pivotY - y); };
+    const auto texts = recorded(gComponentCanvas).callsNamed("text");
+    ASSERT_EQ(texts.size(), 6u);
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(texts[3].c_str(), "text %d %d 1.5", &x, &y), 2);
+    const auto lines = recorded(gComponentCanvas).callsNamed("line");
+    ASSERT_GE(lines.size(), 2u);  // the selector's pointer, then the needle
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(lines[1].c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+    EXPECT_NEAR(angle(x + 7.0, y + 4.0), angle(x2, y2), 0.06);
+}
+
+// The galvanometer's needle leans towards the post the current flows in at:
+// "∧" is the left post, "∨" the right one.
+TEST(Render, GalvanometerLeansTowardsTheInflowPost) {
+    struct Case {
+        const char* current;
+        int post;
+    } cases[] = {{"0.002", kMeterPostAX}, {"-0.002", kMeterPostBX}, {"0.5", kMeterPostAX},
+                 {"-0.5", kMeterPostBX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        const ShownFace face = renderFace(std::string("component 电流计1 单流计 x=20 y=30 "
+                                                      "ratedCurrent=0.003 inCircuit=1 current=") +
+                                          c.current);
+        const bool postOnLeft = c.post < kNeedlePivotX;
+        EXPECT_EQ(face.needleAngle < -10.0, postOnLeft) << face.needleAngle;
+        EXPECT_EQ(face.needleAngle > 10.0, !postOnLeft) << face.needleAngle;
+    }
+}
+
 TEST(Render, ReadingToNeedlePosition) {
     struct Case {
         const char* kind;
@@ -100,8 +245,8 @@ TEST(Render, ReadingToNeedlePosition) {
         {"单流表", 0, 0.6, 9.0, 1, 61},  {"单流表", 0, 0.6, 0.3, 0, 0},
         {"单压表", 0, 3.0, 1.5, 1, 30},  {"双压表", 0, 15.0, 6.0, 1, 0},
         {"双压表", 2, 15.0, 6.0, 1, 24}, {"双流表", 1, 3.0, 0.3, 1, 30},
-        {"单流计", 0, 0.01, 0.005, 1, 15}, {"单流计", 0, 0.01, -0.01, 1, -30},
-        {"单流计", 0, 0.01, 1.0, 1, 31},  {"单流计", 0, 0.01, -1.0, 1, -31},
+        {"单流计", 0, 0.01, 0.005, 1, -15}, {"单流计", 0, 0.01, -0.01, 1, 30},
+        {"单流计", 0, 0.01, 1.0, 1, -31},  {"单流计", 0, 0.01, -1.0, 1, 31},
     };
     for (const Case& c : cases) {
         ComponentRecord meter;
@@ -155,8 +300,15 @@ TEST(Render, PicturesByKindAndState) {
                             "picture picture31 100 22 20 34", "picture picture15 30 40 110 90",
                             "picture picture30 50 60 130 180"}));
     const auto texts = recorded(gComponentCanvas).callsNamed("text");
-    ASSERT_EQ(texts.size(), 6u);
-    EXPECT_EQ(texts[2], "text 5 -9 开关1");
+    // The multimeter's scale (0 to 10 with the selector off), then the labels.
+    ASSERT_EQ(texts.size(), 12u);
+    EXPECT_EQ(texts[0].substr(texts[0].rfind(' ')), " 0");
+    EXPECT_EQ(texts[5].substr(texts[5].rfind(' ')), " 10");
+    // A label goes above its picture, or below it where the bench's top edge
+    // leaves no room.
+    EXPECT_EQ(texts[8], "text 5 88 开关1");
+    EXPECT_EQ(texts[9], "text 10 5 变阻器1");
+    EXPECT_EQ(texts[11], "text 50 45 多用表1");
     // Both probe tips are drawn where the record puts them.
     const auto lines = recorded(gComponentCanvas).callsNamed("line");
     auto endsAt = [&](int x, int y) {

@@ -1,9 +1,10 @@
-#include "diagram/rules3/rule_language.h"
+#include "diagram/rules/rule_language.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "circuit_text/circuit_text.h"
+#include "diagram/diagram_functions.h"
 
 namespace quendral::rules {
 
@@ -33,6 +34,22 @@ public:
         const auto start = pos_;
         while (pos_ < text_.size() && std::string_view(" ,()").find(text_[pos_]) == std::string_view::npos)
             ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+    // A name and, when an argument list follows it, the list up to its
+    // closing bracket: "nb(i○)", "M(oe(nb(i○)),j◎)".
+    std::string_view nameWithArguments() {
+        const auto start = pos_;
+        name();
+        if (pos_ < text_.size() && text_[pos_] == '(') {
+            int depth = 0;
+            do {
+                if (text_[pos_] == '(') ++depth;
+                if (text_[pos_] == ')') --depth;
+                ++pos_;
+            } while (depth > 0 && pos_ < text_.size());
+            if (depth > 0) fail("unbalanced brackets");
+        }
         return text_.substr(start, pos_ - start);
     }
     std::string_view rest() const { return text_.substr(pos_); }
@@ -65,6 +82,15 @@ std::vector<std::string_view> splitOn(std::string_view text, std::string_view se
     }
 }
 
+// The text of a name with its argument list, if any: "nb(i○)" or
+// "T(i○, oe(nb(j●)))" as a whole, spaces removed.
+std::string compact(std::string_view text) {
+    std::string result;
+    for (char c : text)
+        if (c != ' ') result += c;
+    return result;
+}
+
 class RowParser {
 public:
     RowParser(const Vocabulary& vocabulary, Rule& rule) : vocabulary_(vocabulary), rule_(rule) {
@@ -76,19 +102,33 @@ public:
         TokenExpr expr;
         if (c.accept("\"\"")) return expr;
         if (c.accept("oe(")) {
-            expr = token(c);
+            expr.kind = TokenExpr::Kind::Opposite;
+            expr.inner.push_back(token(c));
             c.expect(")");
-            ++expr.opposite;
             return expr;
         }
-        const auto name = c.name();
+        if (c.accept("own(")) {
+            expr.kind = TokenExpr::Kind::Owner;
+            expr.inner.push_back(token(c));
+            c.expect(")");
+            if (c.accept("∧")) {
+                expr.mark = "∧";
+            } else if (c.accept("∨")) {
+                expr.mark = "∨";
+            } else {
+                c.fail("own(...) as a token ends in ∧ or ∨");
+            }
+            return expr;
+        }
+        const std::string name = compact(c.nameWithArguments());
+        expr.kind = TokenExpr::Kind::Variable;
         expr.variable = indexOf(vocabulary_.tokens, name);
-        if (expr.variable < 0) c.fail("unknown token \"" + std::string(name) + "\"");
+        if (expr.variable < 0) c.fail("unknown token \"" + name + "\"");
         rule_.usesToken[static_cast<std::size_t>(expr.variable)] = true;
         return expr;
     }
 
-    int element(Cursor& c) {
+    int elementVariable(Cursor& c) {
         const auto name = c.name();
         const int index = indexOf(vocabulary_.elements, name);
         if (index < 0) c.fail("unknown element \"" + std::string(name) + "\"");
@@ -96,31 +136,71 @@ public:
         return index;
     }
 
-    void guard(std::string_view cell, const std::string& where) {
-        for (std::string_view text : splitOn(cell, " and ")) {
-            Cursor c(text, where);
-            GuardAtom atom;
-            if (text.ends_with(kNotEmpty)) {
-                Cursor inner(text.substr(0, text.size() - kNotEmpty.size()), where);
-                atom.arguments.push_back(token(inner));
-                if (!inner.atEnd()) inner.fail("unexpected text");
-            } else {
-                const auto name = c.name();
-                atom.predicate = indexOf(vocabulary_.predicates, name);
-                if (atom.predicate < 0) c.fail("unknown predicate \"" + std::string(name) + "\"");
-                c.expect("(");
-                do {
-                    atom.arguments.push_back(token(c));
-                } while (c.accept(", "));
-                c.expect(")");
+    ElementExpr element(Cursor& c) {
+        ElementExpr expr;
+        if (c.accept("own(")) {
+            expr.owner.push_back(token(c));
+            c.expect(")");
+            return expr;
+        }
+        expr.variable = elementVariable(c);
+        return expr;
+    }
+
+    GuardAtom atom(std::string_view text, const std::string& where) {
+        GuardAtom atom;
+        if (text.starts_with("not ")) {
+            atom.negated = true;
+            text.remove_prefix(4);
+        }
+        if (text.ends_with(kNotEmpty)) {
+            Cursor inner(text.substr(0, text.size() - kNotEmpty.size()), where);
+            atom.arguments.push_back(token(inner));
+            if (!inner.atEnd()) inner.fail("unexpected text");
+            return atom;
+        }
+        if (text.find(" ≠ ") != std::string_view::npos)
+            Cursor(text, where).fail("≠ compares with \"\" only");
+        if (const auto equals = text.find(" = "); equals != std::string_view::npos) {
+            atom.kind = GuardAtom::Kind::Equal;
+            for (std::string_view side : {text.substr(0, equals), text.substr(equals + 3)}) {
+                Cursor c(side, where);
+                atom.arguments.push_back(token(c));
                 if (!c.atEnd()) c.fail("unexpected text");
-                const auto arity =
-                    vocabulary_.predicateArity[static_cast<std::size_t>(atom.predicate)];
-                if (static_cast<int>(atom.arguments.size()) != arity)
-                    c.fail("predicate \"" + std::string(name) + "\" takes " + std::to_string(arity) +
-                           " arguments");
             }
-            rule_.guard.push_back(std::move(atom));
+            return atom;
+        }
+        Cursor c(text, where);
+        const std::string whole = compact(Cursor(text, where).nameWithArguments());
+        if (const int flag = indexOf(vocabulary_.flags, whole); flag >= 0) {
+            atom.kind = GuardAtom::Kind::Flag;
+            atom.flag = flag;
+            c.nameWithArguments();
+            if (!c.atEnd()) c.fail("unexpected text");
+            return atom;
+        }
+        const auto name = c.name();
+        atom.kind = GuardAtom::Kind::Predicate;
+        atom.predicate = indexOf(vocabulary_.predicates, name);
+        if (atom.predicate < 0) c.fail("unknown predicate or flag \"" + whole + "\"");
+        c.expect("(");
+        do {
+            atom.arguments.push_back(token(c));
+        } while (c.accept(", "));
+        c.expect(")");
+        if (!c.atEnd()) c.fail("unexpected text");
+        const auto arity = vocabulary_.predicateArity[static_cast<std::size_t>(atom.predicate)];
+        if (static_cast<int>(atom.arguments.size()) != arity)
+            c.fail("predicate \"" + std::string(name) + "\" takes " + std::to_string(arity) +
+                   " arguments");
+        return atom;
+    }
+
+    void guard(std::string_view cell, const std::string& where) {
+        for (std::string_view alternative : splitOn(cell, " or ")) {
+            GuardAlternative atoms;
+            for (std::string_view text : splitOn(alternative, " and ")) atoms.push_back(atom(text, where));
+            rule_.alternatives.push_back(std::move(atoms));
         }
     }
 
@@ -134,7 +214,7 @@ public:
                     c.fail("bad literal");
             } else if (indexOf(vocabulary_.elements, text) >= 0) {
                 piece.kind = DescriptionPiece::Kind::Element;
-                piece.element = element(c);
+                piece.element = elementVariable(c);
             } else {
                 piece.kind = DescriptionPiece::Kind::Token;
                 piece.token = token(c);
@@ -158,9 +238,10 @@ public:
         if (c.accept("max(")) {
             expr.kind = SizeExpr::Kind::Max;
             expr.operands.push_back(sum(c));
-            c.expect(", ");
-            expr.operands.push_back(sum(c));
+            while (c.accept(", ")) expr.operands.push_back(sum(c));
             c.expect(")");
+            if (expr.operands.size() < 2 || expr.operands.size() > 5)
+                c.fail("max takes two to five arguments");
         } else if (c.accept("w(")) {
             expr.kind = SizeExpr::Kind::Width;
             expr.element = element(c);
@@ -186,6 +267,17 @@ public:
         return expr;
     }
 
+    void tags(std::string_view cell, const std::string& where) {
+        rule_.tag = std::string(cell);
+        for (std::string_view tag : splitOn(cell, " / ")) {
+            if (tag.empty() || tag.find(' ') != std::string_view::npos)
+                throw RuleTableError(where + ": a tag is one word");
+            rule_.tags.emplace_back(tag);
+        }
+        if (rule_.tags.size() != 1 && rule_.tags.size() != rule_.alternatives.size())
+            throw RuleTableError(where + ": one tag, or one tag per guard alternative");
+    }
+
     void rewrites(std::string_view cell, const std::string& where) {
         for (std::string_view text : splitOn(cell, " | ")) {
             Cursor c(text, where);
@@ -195,9 +287,9 @@ public:
                 while (c.accept(", ")) olds.push_back(token(c));
                 c.expect(kArrow);
                 const TokenExpr to = token(c);
-                for (const auto& from : olds) {
-                    if (from.variable < 0) c.fail("an empty token cannot be replaced");
-                    group.push_back({from, to});
+                for (auto& from : olds) {
+                    if (from.kind == TokenExpr::Kind::Empty) c.fail("an empty token cannot be replaced");
+                    group.push_back({std::move(from), to});
                 }
                 if (c.atEnd()) break;
                 c.expect(", ");
@@ -240,9 +332,7 @@ Rule parseRow(std::string_view line, int lineNumber, const Vocabulary& vocabular
     parser.description(cells[2], where + " description");
     rule.width = parser.size(cells[3], where + " width");
     rule.height = parser.size(cells[4], where + " height");
-    rule.tag = std::string(cells[5]);
-    if (rule.tag.empty() || rule.tag.find(' ') != std::string::npos)
-        throw RuleTableError(where + " tag: a tag is one word");
+    parser.tags(cells[5], where + " tag");
     parser.rewrites(cells[6], where + " rewrites");
     return rule;
 }
@@ -263,22 +353,66 @@ std::vector<Rule> parseRuleTable(std::string_view text, const Vocabulary& vocabu
 }
 
 std::string evaluateToken(const TokenExpr& expr, const RuleContext& context) {
-    std::string value =
-        expr.variable < 0 ? std::string() : context.tokens[static_cast<std::size_t>(expr.variable)];
-    for (int i = 0; i < expr.opposite; ++i) value = oppositeTerminal(value);
-    return value;
+    switch (expr.kind) {
+        case TokenExpr::Kind::Empty: return {};
+        case TokenExpr::Kind::Variable: return context.tokens[static_cast<std::size_t>(expr.variable)];
+        case TokenExpr::Kind::Opposite: return oppositeTerminal(evaluateToken(expr.inner[0], context));
+        case TokenExpr::Kind::Owner:
+            return terminalOwner(evaluateToken(expr.inner[0], context)) + expr.mark;
+    }
+    return {};
 }
 
-bool guardHolds(const Rule& rule, const RuleContext& context) {
-    std::vector<std::string> arguments;
-    for (const GuardAtom& atom : rule.guard) {
-        arguments.clear();
-        for (const auto& argument : atom.arguments) arguments.push_back(evaluateToken(argument, context));
-        const bool holdsNow =
-            atom.predicate < 0 ? !arguments[0].empty() : context.predicate(atom.predicate, arguments);
-        if (!holdsNow) return false;
+std::string evaluateElement(const ElementExpr& expr, const RuleContext& context) {
+    if (expr.variable >= 0) return context.elements[static_cast<std::size_t>(expr.variable)];
+    return terminalOwner(evaluateToken(expr.owner[0], context));
+}
+
+namespace {
+
+// A token's text without a copy when it is a variable.
+const std::string& tokenText(const TokenExpr& expr, const RuleContext& context, std::string& scratch) {
+    if (expr.kind == TokenExpr::Kind::Variable)
+        return context.tokens[static_cast<std::size_t>(expr.variable)];
+    scratch = evaluateToken(expr, context);
+    return scratch;
+}
+
+bool atomHolds(const GuardAtom& atom, const RuleContext& context) {
+    std::string first;
+    std::string second;
+    switch (atom.kind) {
+        case GuardAtom::Kind::NotEmpty: return !tokenText(atom.arguments[0], context, first).empty();
+        case GuardAtom::Kind::Equal:
+            return tokenText(atom.arguments[0], context, first) ==
+                   tokenText(atom.arguments[1], context, second);
+        case GuardAtom::Kind::Flag: return context.flags[static_cast<std::size_t>(atom.flag)] != 0;
+        case GuardAtom::Kind::Predicate: {
+            std::vector<std::string> arguments;
+            for (const auto& argument : atom.arguments) arguments.push_back(evaluateToken(argument, context));
+            return context.predicate(atom.predicate, arguments);
+        }
     }
-    return true;
+    return false;
+}
+
+}  // namespace
+
+int matchingAlternative(const Rule& rule, const RuleContext& context) {
+    for (std::size_t a = 0; a < rule.alternatives.size(); ++a) {
+        const bool holdsAll = std::all_of(
+            rule.alternatives[a].begin(), rule.alternatives[a].end(),
+            [&](const GuardAtom& atom) { return atomHolds(atom, context) != atom.negated; });
+        if (holdsAll) return static_cast<int>(a);
+    }
+    return -1;
+}
+
+bool guardHolds(const Rule& rule, const RuleContext& context) { return matchingAlternative(rule, context) >= 0; }
+
+const std::string& tagFor(const Rule& rule, int alternative) {
+    if (rule.tags.size() == 1 || alternative < 0) return rule.tags.front();
+    return rule.tags[static_cast<std::size_t>(alternative)];
 }
 
 std::string evaluateDescription(const Rule& rule, const RuleContext& context) {
@@ -299,14 +433,16 @@ double evaluateSize(const SizeExpr& expr, const RuleContext& context) {
     switch (expr.kind) {
         case SizeExpr::Kind::Constant: return expr.value;
         case SizeExpr::Kind::Width:
-            return blockWidth(context.elements[static_cast<std::size_t>(expr.element)],
-                              *context.virtualComponents);
+            return blockWidth(evaluateElement(expr.element, context), *context.virtualComponents);
         case SizeExpr::Kind::Height:
-            return blockHeight(context.elements[static_cast<std::size_t>(expr.element)],
-                               *context.virtualComponents);
-        case SizeExpr::Kind::Max:
-            return maxFloat(static_cast<float>(evaluateSize(expr.operands[0], context)),
-                            static_cast<float>(evaluateSize(expr.operands[1], context)));
+            return blockHeight(evaluateElement(expr.element, context), *context.virtualComponents);
+        case SizeExpr::Kind::Max: {
+            float values[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+            for (std::size_t k = 0; k < expr.operands.size(); ++k)
+                values[k] = static_cast<float>(evaluateSize(expr.operands[k], context));
+            if (expr.operands.size() == 2) return maxFloat(values[0], values[1]);
+            return maxOfFive(values[0], values[1], values[2], values[3], values[4]);
+        }
         case SizeExpr::Kind::Sum: {
             double total = 0.0;
             bool first = true;
