@@ -13,6 +13,8 @@
 #include "circuit_text/circuit_text.h"
 #include "diagram/drawer/rule_templates.h"
 #include "diagram/kinds.h"
+#include "diagram/pairs/pair_patterns.h"
+#include "diagram/rules/rule_language.h"
 #include "tests/hanging/template_geometry.h"
 
 namespace quendral {
@@ -535,12 +537,84 @@ TEST(PairTemplateExamples, OtherMarkDrawsTheStubsOrNothing) {
     }
 }
 
+// The box each template fills is the size the pair pass gives the composite:
+// for every pattern and guard alternative, with members of assorted sizes
+// (the lone neighbours made consistent with the guard's equalities), and its
+// description puts the three-terminal parts first and last.
+TEST(PairTemplateBoxes, MatchThePairPassSizes) {
+    const auto& vocabulary = pairVocabulary();
+    const auto tokenIndex = [&](const std::string& name) {
+        const auto at = std::find(vocabulary.tokens.begin(), vocabulary.tokens.end(), name);
+        return static_cast<std::size_t>(at - vocabulary.tokens.begin());
+    };
+    const char* const terminals[] = {"i◎", "i○", "i●", "j◎", "j○", "j●"};
+    const float sizes[] = {1.0f, 2.5f, 1.5f, 3.0f, 2.125f, 1.25f, 4.0f, 1.75f};
+    const auto& patterns = pairPatterns();
+    ASSERT_GE(patterns.size(), 257u);
+    for (std::size_t p = 0; p < 257; ++p) {
+        const rules::Rule& rule = patterns[p];
+        for (std::size_t a = 0; a < rule.alternatives.size(); ++a) {
+            for (int shift = 0; shift < 4; ++shift) {
+                SCOPED_TRACE("pattern " + std::to_string(rule.number) + " alternative " + std::to_string(a) +
+                             " shift " + std::to_string(shift));
+                VirtualComponentList records{{"拟电源1", "*电源1∧*", 0.0, 1.0f, 1.0f, "*"}};
+                for (int e = 0; e < 8; ++e)
+                    records.push_back({"拟组件" + std::to_string(e + 2), "无", 0.0, sizes[(e + shift) % 8],
+                                       sizes[(e + 3 * shift + 1) % 8], "无"});
+                rules::RuleContext context;
+                context.tokens.assign(vocabulary.tokens.size(), std::string());
+                context.elements = {"拟组件2", "拟组件3"};
+                for (const char* mark : {"○", "◎", "●"}) {
+                    context.tokens[tokenIndex(std::string("i") + mark)] = "拟组件2" + std::string(mark);
+                    context.tokens[tokenIndex(std::string("j") + mark)] = "拟组件3" + std::string(mark);
+                }
+                for (int t = 0; t < 6; ++t)
+                    context.tokens[tokenIndex("nb(" + std::string(terminals[t]) + ")")] =
+                        "拟组件" + std::to_string(t + 4) + "∧";
+                // nb(a) = oe(nb(b)): one member between a and b.
+                for (const rules::GuardAtom& atom : rule.alternatives[a]) {
+                    if (atom.kind != rules::GuardAtom::Kind::Equal) continue;
+                    int depth = 0;
+                    const rules::TokenExpr* sides[2] = {&atom.arguments[0], &atom.arguments[1]};
+                    for (auto& side : sides) {
+                        while (side->kind == rules::TokenExpr::Kind::Opposite) {
+                            side = &side->inner[0];
+                            ++depth;
+                        }
+                    }
+                    const std::string& from = context.tokens[static_cast<std::size_t>(sides[0]->variable)];
+                    context.tokens[static_cast<std::size_t>(sides[1]->variable)] =
+                        depth % 2 == 1 ? oppositeTerminal(from) : from;
+                }
+                context.virtualComponents = &records;
+                const auto width = static_cast<float>(rules::evaluateSize(rule.width, context));
+                const auto height = static_cast<float>(rules::evaluateSize(rule.height, context));
+                const auto parts = splitItems(rules::evaluateDescription(rule, context), rule.kind);
+                ASSERT_EQ(static_cast<int>(parts.size()), infoOf(rule.kind).parts);
+                std::vector<float> ws, hs;
+                for (std::size_t k = 0; k < parts.size(); ++k) {
+                    const bool three = k == 0 || k + 1 == parts.size();
+                    const std::string mark = lastCharacter(parts[k]);
+                    EXPECT_EQ(mark == "○" || mark == "◎" || mark == "●", three) << parts[k];
+                    ws.push_back(blockWidth(terminalOwner(parts[k]), records));
+                    hs.push_back(blockHeight(terminalOwner(parts[k]), records));
+                }
+                float tw = 0, th = 0;
+                ASSERT_TRUE(ruleTemplateBox(rule.kind, ws, hs, tw, th));
+                EXPECT_EQ(tw, width);
+                EXPECT_EQ(th, height);
+            }
+        }
+    }
+}
+
 // ---- What the producing patterns joined -------------------------------------
 
-// A composite as one pattern of each group of kinds makes it, drawn by its
-// template with real members: the wires join exactly the terminals that the
-// nodes held together before the pass, and the composite's own terminals
-// where the pass put them.
+// A circuit of one pattern of each kind, reduced by the pair pass: the pass
+// makes the composite written here (description, tag, size), and its
+// template, drawn in that box, joins exactly the terminals that the nodes
+// held together before the pass, and the composite's own terminals where the
+// pass put them. The outer nodes also hold the source's tokens, as in a bench.
 struct PatternCase {
     const char* label;
     const char* description;
@@ -663,24 +737,46 @@ TEST(PairTemplateCircuits, JoinWhatTheirPatternsJoined) {
           {"变阻器2●|电灯5∧|", ""}, {"电灯3∨|电灯5∨|", "拟组件2∨|"}}},
     };
     for (const PatternCase& c : cases) {
+        SCOPED_TRACE(c.label);
         VirtualComponentList records{{"拟电源1", "*电源1∧*", 0.0, 1.0f, 1.0f, "*"}};
         records.insert(records.end(), c.members.begin(), c.members.end());
-        const std::string composite = "拟组件" + std::to_string(records.size() + 1);
-        records.push_back({composite, c.description, 0.0, c.width, c.height, c.tag});
+        int count = static_cast<int>(records.size());
+        const std::string composite = "拟组件" + std::to_string(count + 1);
         NodeList before, after;
         std::set<std::string> members;
         for (const auto& [b, a] : c.nodes) {
-            before.emplace_back(b);
+            std::string node = b;
+            for (const std::string& token : splitItems(a)) {
+                EXPECT_EQ(terminalOwner(token), composite) << token;
+                node += lastCharacter(token) == "∧" ? "拟电源1∧|" : "拟电源1∨|";
+            }
+            before.push_back(node);
             after.emplace_back(a);
             for (const std::string& token : splitItems(b)) members.insert(token);
-            for (const std::string& token : splitItems(a)) EXPECT_EQ(terminalOwner(token), composite) << token;
+        }
+        NodeList reduced = before;
+        ASSERT_EQ(reducePartPairs(reduced, records, count), 1);
+        const VirtualComponent& made = records.back();
+        EXPECT_EQ(made.name, composite);
+        EXPECT_EQ(made.description, c.description);
+        EXPECT_EQ(made.tag, c.tag);
+        EXPECT_EQ(made.width, c.width);
+        EXPECT_EQ(made.height, c.height);
+        // The composite's terminals sit in the nodes written here.
+        ASSERT_EQ(reduced.size(), before.size());
+        for (std::size_t n = 0; n < before.size(); ++n) {
+            std::set<std::string> placed;
+            for (const std::string& token : splitItems(reduced[n]))
+                if (terminalOwner(token) == composite) placed.insert(token);
+            const auto written = splitItems(after[n]);
+            EXPECT_EQ(placed, std::set<std::string>(written.begin(), written.end())) << "node " << n;
         }
         for (const std::string mark : {"∧", "∨"}) {
-            SCOPED_TRACE(std::string(c.label) + " " + mark);
+            SCOPED_TRACE(mark);
             const TemplateDrawing d =
                 drawWithTemplate(records, composite + mark, 30, 30, c.width * 192.0f, c.height * 96.0f, 0, "", 2);
             for (const std::string& problem : geometryProblems(d)) ADD_FAILURE() << problem;
-            const auto expected = nodeGroups(before, after, members, {composite + "∧", composite + "∨"});
+            const auto expected = nodeGroups(before, reduced, members, {composite + "∧", composite + "∨"});
             const auto actual = joinedGroups(d, GeometryCheck{}, nullptr);
             if (actual != expected)
                 ADD_FAILURE() << "joined: " << describe(actual) << "\nnodes:  " << describe(expected);
