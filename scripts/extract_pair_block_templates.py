@@ -146,6 +146,7 @@ def emit_f(b):
     m = re.match(r'(\d+) parts, .*It fills Wu = (.*), Hu = (.*)\.$', head)
     n = int(m.group(1))
     out.append(f"pair {b['num']} {b['kind']} {n}")
+    out.append("pen 0")
     out.append(f"box {m.group(2)} ; {m.group(3)}")
     variants = {'∧': [], '∨': []}
     mirror = None
@@ -284,6 +285,7 @@ def emit_g(b):
         raise SystemExit('head? ' + b['head'])
     n = int(m.group(1)) + 1
     out.append(f"pair {b['num']} {b['kind']} {n}")
+    out.append("pen 0")
     if m.group(2):
         for nm in re.split(r', (?=[A-Z] = )', m.group(2)):
             k, e = nm.split(' = ', 1)

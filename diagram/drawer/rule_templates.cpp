@@ -23,7 +23,7 @@ namespace {
 struct Expr {
     enum class Op { Number, X, Y, W, H, UnitW, UnitH, Middle, PartW, PartH, GridW, GridH,
                     Add, Sub, Div, Max, Floor,
-                    // Pair-block templates: the buses, named values, float32
+                    // Pair templates: the buses, named values, float32
                     // products of a grid size with uw or uh, and the corners and
                     // centres of a part's box in the variant being drawn.
                     LeftBus, RightBus, Name, Product32, BoxX, BoxY, BoxR, BoxCX, BoxCY, BoxB };
@@ -94,7 +94,7 @@ double evaluate(const Expr& e, const Values& v) {
 class Reader {
 public:
     Reader(std::string_view text, int line, int parts) : text_(text), line_(line), parts_(parts) {}
-    // A reader for pair-block templates: it also knows the template's named
+    // A reader for pair templates: it also knows the template's named
     // values and the box names Xk, Yk, Rk, cxk, cyk, Bk.
     Reader(std::string_view text, int line, int parts, const std::vector<std::string>* names)
         : text_(text), line_(line), parts_(parts), names_(names) {}
@@ -133,7 +133,7 @@ public:
         }
     }
 
-    // product := factor { ("/" | "·") factor }; "·" only in pair-block templates
+    // product := factor { ("/" | "·") factor }; "·" only in pair templates
     Expr product() {
         Expr left = factor();
         while (true) {
@@ -157,7 +157,7 @@ public:
             } while (accept(", "));
             expect(")");
             if (e.args.size() < 2 || e.args.size() > (names_ != nullptr ? 5u : 3u))
-                error("max takes two or three values (five in pair-block templates)");
+                error("max takes two or three values (five in pair templates)");
             return e;
         }
         if (accept("⌊")) {
@@ -203,7 +203,7 @@ public:
         return e;
     }
 
-    // The names only pair-block templates use: the buses xL and xR, box names
+    // The names only pair templates use: the buses xL and xR, box names
     // and the template's named values (the longest that matches).
     bool pairName(Expr& e) {
         for (auto [name, op] : {std::pair{"xL", Expr::Op::LeftBus}, {"xR", Expr::Op::RightBus}}) {
@@ -620,22 +620,10 @@ void drawRuleTemplate(TemplateContext& c) {
     c.mirrored = false;
 }
 
-// Reads the table and registers the templates when the program starts; a bad
-// line stops the program at once.
-const bool kRuleTemplatesRegistered = [] {
-    try {
-        for (const Template& t : templates()) registerTemplate(t.kind, drawRuleTemplate);
-    } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        std::abort();
-    }
-    return true;
-}();
-
-// ---- Pair-block templates --------------------------------------------------
+// ---- Pair templates --------------------------------------------------------
 //
-// The kinds made around two three-terminal parts (P0 and the last part) in
-// blocks of two-terminal parts. Their layouts are two-terminal: "∧" and "∨"
+// The kinds made around two three-terminal parts (P0 and the last part) and
+// the two-terminal parts between them. Their layouts are two-terminal: "∧" and "∨"
 // by the mark, drawn from the steps of a variant in order, the junction dots
 // last with one pen change. See rule_templates.h for the lines.
 
@@ -669,6 +657,7 @@ struct PairTemplate {
     std::vector<std::string> names;           // every name the template uses
     std::vector<std::pair<int, Expr>> values; // the template-wide ones, in order
     bool stubsFirst = false;                  // the stubs are drawn whatever the mark
+    bool penFirst = false;                    // the template sets pen width 0 first
     std::vector<PairStep> forward;
     std::vector<PairStep> backward;
     bool mirrored = false;
@@ -690,6 +679,17 @@ std::string identifier(Reader& r) {
         r.accept(std::string_view(&name.back(), 1));
     }
     if (name.empty()) r.error("expected a name");
+    return name;
+}
+
+// The name a "name" or "test" line sets: it must not read as the start of a
+// built-in value (x, xL, uw, w'0, W0, ...), and a lower-case name has two
+// letters at least.
+std::string newName(Reader& r) {
+    const std::string name = identifier(r);
+    if (std::string_view("xywhmuWH").find(name[0]) != std::string_view::npos ||
+        (name.size() == 1 && std::islower(static_cast<unsigned char>(name[0]))))
+        r.error("\"" + name + "\" reads as a built-in value");
     return name;
 }
 
@@ -722,12 +722,12 @@ PairStep parsePairStep(Reader& r, PairTemplate& t) {
     PairStep step;
     if (r.accept("name ")) {
         step.kind = PairStep::Kind::Name;
-        step.name = nameIndex(t, identifier(r));
+        step.name = nameIndex(t, newName(r));
         r.expect(" = ");
         step.value = r.sum();
     } else if (r.accept("test ")) {
         step.kind = PairStep::Kind::Test;
-        step.name = nameIndex(t, identifier(r));
+        step.name = nameIndex(t, newName(r));
         r.expect(" : ");
         step.test = comparison(r);
     } else if (r.accept("stubs")) {
@@ -832,9 +832,10 @@ std::vector<PairTemplate> parsePairTemplates(const char* text) {
             blockLine = lineNumber;
             readHeader(line, lineNumber, current->number, current->kind, current->parts);
             if (diagramKindNumber(current->kind) != current->number ||
-                current->number < static_cast<int>(kFirstPairKind))
+                current->number < static_cast<int>(kFirstPairKind) ||
+                current->number >= static_cast<int>(kFirstAcrossKind))
                 fail(lineNumber, "\"" + current->kind + "\" is not pair kind " + std::to_string(current->number));
-            if (current->parts < 3 || current->parts > 9) fail(lineNumber, "bad number of parts");
+            if (current->parts < 2 || current->parts > 9) fail(lineNumber, "bad number of parts");
             continue;
         }
         if (current == nullptr) fail(lineNumber, "a line outside a template");
@@ -845,12 +846,15 @@ std::vector<PairTemplate> parsePairTemplates(const char* text) {
             current->boxHeight = r.sum();
             if (!r.atEnd()) r.error("unexpected text");
         } else if (r.accept("name ")) {
-            const int index = nameIndex(*current, identifier(r));
+            const int index = nameIndex(*current, newName(r));
             r.expect(" = ");
             current->values.emplace_back(index, r.sum());
             if (!r.atEnd()) r.error("unexpected text");
         } else if (r.accept("stubs first")) {
             current->stubsFirst = true;
+            if (!r.atEnd()) r.error("unexpected text");
+        } else if (r.accept("pen 0")) {
+            current->penFirst = true;
             if (!r.atEnd()) r.error("unexpected text");
         } else if (r.accept("connect ")) {
             for (const std::string& group : splitItems(std::string(r.rest()), " | ")) {
@@ -877,8 +881,13 @@ std::vector<PairTemplate> parsePairTemplates(const char* text) {
     return result;
 }
 
+// The pair kinds of both tables, in the drawer's order within each.
 const std::vector<PairTemplate>& pairTemplates() {
-    static const std::vector<PairTemplate> parsed = parsePairTemplates(kPairBlockTemplateTable);
+    static const std::vector<PairTemplate> parsed = [] {
+        std::vector<PairTemplate> all = parsePairTemplates(kPairTemplateTable);
+        for (PairTemplate& t : parsePairTemplates(kPairBlockTemplateTable)) all.push_back(std::move(t));
+        return all;
+    }();
     return parsed;
 }
 
@@ -940,11 +949,11 @@ void drawPairTemplate(TemplateContext& c) {
     for (const auto& [index, value] : t->values)
         v.names[static_cast<std::size_t>(index)] = evaluate(value, v);
     if (t->stubsFirst) {
-        c.canvas.setPenWidth(0);
+        if (t->penFirst) c.canvas.setPenWidth(0);
         drawPairStubs(c, v);
     }
     if (c.mark != "∧" && c.mark != "∨") return;
-    if (!t->stubsFirst) c.canvas.setPenWidth(0);
+    if (t->penFirst && !t->stubsFirst) c.canvas.setPenWidth(0);
     const bool mirror = c.mark == "∨" && t->mirrored;
     const std::vector<PairStep>& steps = c.mark == "∧" || mirror ? t->forward : t->backward;
     // Names and tests, then the boxes that the box names read.
@@ -1016,8 +1025,11 @@ Values gridValues(const std::vector<float>& widths, const std::vector<float>& he
     return v;
 }
 
-const bool kPairBlockTemplatesRegistered = [] {
+// Reads the tables and registers the templates when the program starts; a
+// bad line stops the program at once.
+const bool kTemplatesRegistered = [] {
     try {
+        for (const Template& t : templates()) registerTemplate(t.kind, drawRuleTemplate);
         for (const PairTemplate& t : pairTemplates()) registerTemplate(t.kind, drawPairTemplate);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s\n", error.what());
@@ -1042,33 +1054,25 @@ std::vector<PairTemplateInfo> checkPairTemplates(const char* text) {
     return info;
 }
 
-bool pairTemplateBox(std::string_view kind, const std::vector<float>& widths,
-                     const std::vector<float>& heights, float& width, float& height) {
-    (void)kPairBlockTemplatesRegistered;
-    const PairTemplate* t = pairTemplateOf(kind);
-    if (t == nullptr || widths.size() < static_cast<std::size_t>(t->parts) ||
-        heights.size() < static_cast<std::size_t>(t->parts))
+bool templateBox(std::string_view kind, const std::vector<float>& widths,
+                 const std::vector<float>& heights, float& width, float& height) {
+    (void)kTemplatesRegistered;
+    const Template* rule = templateOf(kind);
+    const PairTemplate* pair = rule == nullptr ? pairTemplateOf(kind) : nullptr;
+    const int parts = rule != nullptr ? rule->parts : pair != nullptr ? pair->parts : 0;
+    if (parts == 0 || widths.size() < static_cast<std::size_t>(parts) ||
+        heights.size() < static_cast<std::size_t>(parts))
         return false;
     Values v = gridValues(widths, heights);
-    v.names.assign(t->names.size(), 0.0);
-    for (const auto& [index, value] : t->values)
-        v.names[static_cast<std::size_t>(index)] = evaluate(value, v);
-    width = static_cast<float>(evaluate(t->boxWidth, v));
-    height = static_cast<float>(evaluate(t->boxHeight, v));
-    return true;
-}
-
-bool ruleTemplateBox(std::string_view kind, const std::vector<float>& widths,
-                     const std::vector<float>& heights, float& width, float& height) {
-    (void)kRuleTemplatesRegistered;
-    const Template* t = templateOf(kind);
-    if (t == nullptr) return pairTemplateBox(kind, widths, heights, width, height);
-    if (widths.size() < static_cast<std::size_t>(t->parts) ||
-        heights.size() < static_cast<std::size_t>(t->parts))
-        return false;
-    const Values v = gridValues(widths, heights);
-    width = static_cast<float>(evaluate(t->boxWidth, v));
-    height = static_cast<float>(evaluate(t->boxHeight, v));
+    if (pair != nullptr) {
+        v.names.assign(pair->names.size(), 0.0);
+        for (const auto& [index, value] : pair->values)
+            v.names[static_cast<std::size_t>(index)] = evaluate(value, v);
+    }
+    const Expr& boxWidth = rule != nullptr ? rule->boxWidth : pair->boxWidth;
+    const Expr& boxHeight = rule != nullptr ? rule->boxHeight : pair->boxHeight;
+    width = static_cast<float>(evaluate(boxWidth, v));
+    height = static_cast<float>(evaluate(boxHeight, v));
     return true;
 }
 

@@ -46,14 +46,16 @@ struct RuleTemplateInfo {
 // bad line. Returns what it read, in order.
 std::vector<RuleTemplateInfo> checkRuleTemplates(const char* text);
 
-// The layouts of the pair kinds made by blocks of two-terminal parts between
-// two three-terminal ones (pair_block_templates_table.cpp), drawn by the same
-// engine. A template is a block of lines:
+// The layouts of the pair kinds: two three-terminal parts with two-terminal
+// parts between them, drawn by the same engine. A template is a block of lines:
 //
 //   pair NUMBER KIND PARTS            P0 and the last part are three-terminal
 //   name NAME = E                     a value worked out once per call
 //   box WU ; HU                       the box the layout fills, in grid units
 //   stubs first                       the two stubs are drawn whatever the mark
+//   pen 0                             the template sets pen width 0 first (before
+//                                     the stubs of `stubs first`, else as a
+//                                     layout starts)
 //   ∧ name NAME = E                   a value of this variant
 //   ∧ test NAME : E OP NUMBER         a named test (OP: < > ≤ ≥)
 //   ∧ stubs                           the stubs (x, m)-(xL, m), (x + w, m)-(xR, m)
@@ -67,6 +69,8 @@ std::vector<RuleTemplateInfo> checkRuleTemplates(const char* text);
 //   connect T T ... | T T ...         the terminals the "∧" layout joins, for
 //                                     checks: L and R (the box's), Pk.L, Pk.R, Pk.S
 //
+// A NAME is not read as the start of a built-in value (it starts with none of
+// x y w h m u W H) and a lower-case one has two letters at least.
 // CHAIN is `when COND :`, `otherwise when COND :` or `otherwise :` (drawn when
 // no earlier step of the chain was); COND is ATOM { and ATOM } with ATOM a
 // test name, `not` and a test name, or `E OP NUMBER`. Besides the names of the
@@ -76,7 +80,12 @@ std::vector<RuleTemplateInfo> checkRuleTemplates(const char* text);
 // Yk, Rk (right edge), cxk, cyk (centre) and Bk (bottom edge). A variant
 // draws its steps in order and its dots last with one pen change; the mirror
 // draws the frame, the children in its order, the wires and the dots. Any
-// mark but "∧" and "∨" draws nothing (the stubs alone with `stubs first`).
+// mark but "∧" and "∨" draws nothing (the stubs alone with `stubs first`),
+// and so does a tag without its two halves.
+//
+// The kinds that patterns 1 to 257 make (pair_templates_table.cpp) and those
+// that blocks of two-terminal parts make (pair_block_templates_table.cpp).
+extern const char* const kPairTemplateTable;
 extern const char* const kPairBlockTemplateTable;
 
 struct PairTemplateInfo {
@@ -88,17 +97,13 @@ struct PairTemplateInfo {
     std::vector<std::vector<std::string>> connections;
 };
 
-// Parses and checks a pair-block template table; throws std::runtime_error
-// naming the bad line.
+// Parses and checks a pair template table; throws std::runtime_error naming
+// the bad line.
 std::vector<PairTemplateInfo> checkPairTemplates(const char* text);
 
-// The box a pair-block kind's template fills; false for another kind.
-bool pairTemplateBox(std::string_view kind, const std::vector<float>& widths,
-                     const std::vector<float>& heights, float& width, float& height);
-
-// The box a kind's template fills, for parts of the given sizes (grid units).
-// Returns false for a kind without a template here.
-bool ruleTemplateBox(std::string_view kind, const std::vector<float>& widths,
-                     const std::vector<float>& heights, float& width, float& height);
+// The box a kind's template fills, for parts of the given sizes (grid units);
+// rule and pair kinds alike. Returns false for a kind without a template here.
+bool templateBox(std::string_view kind, const std::vector<float>& widths,
+                 const std::vector<float>& heights, float& width, float& height);
 
 }  // namespace quendral

@@ -56,7 +56,7 @@ inline PairComposite makePairComposite(const std::string& kind, const std::vecto
         c.parts.push_back(token);
         description += (k == 0 ? "" : kind) + token;
     }
-    EXPECT_TRUE(pairTemplateBox(kind, widths, heights, c.Wu, c.Hu)) << kind;
+    EXPECT_TRUE(templateBox(kind, widths, heights, c.Wu, c.Hu)) << kind;
     c.name = "拟组件" + std::to_string(c.records.size() + 1);
     c.records.push_back({c.name, description, 0.0, c.Wu, c.Hu, tag});
     return c;

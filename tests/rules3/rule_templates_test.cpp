@@ -58,7 +58,7 @@ protected:
         }
         float wu = 0;
         float hu = 0;
-        ASSERT_TRUE(ruleTemplateBox(kind, widths, heights, wu, hu));
+        ASSERT_TRUE(templateBox(kind, widths, heights, wu, hu));
         const std::string name = "拟组件" + std::to_string(records.size() + 1);
         records.push_back({name, description, 0.0, wu, hu, tag});
         std::vector<std::string> nodes;
@@ -348,7 +348,7 @@ TEST(RuleTemplateBoxes, MatchTheRuleSizes) {
             }
             float tw = 0;
             float th = 0;
-            ASSERT_TRUE(ruleTemplateBox(rule.kind, ws, hs, tw, th));
+            ASSERT_TRUE(templateBox(rule.kind, ws, hs, tw, th));
             EXPECT_EQ(tw, width);
             EXPECT_EQ(th, height);
         }
