@@ -449,8 +449,7 @@ def mend_wide_column(kind, rows):
 # The rows above are read in the first form the layouts took; pair_block()
 # turns one kind's rows into a "pair" block of the shared template table
 # (rule_templates.h): stubs and terminal groups in its spelling, children
-# first, and a mirror that needs more than the plain mirror of "∧" (a wire of
-# its own, or stubs drawn before it) stated in full.
+# first, and a mirror drawn after stubs of its own stated in full.
 
 TERMINALS = {"box left": "L", "box right": "R"}
 ENDS = {"left end": "L", "right end": "R", "slider": "S"}
@@ -480,21 +479,19 @@ def float_sized(expr):
     return re.fullmatch(r"[wh]'\d|[a-zA-Z]+|max\(.*\)", expr) is not None
 
 
-def mirror_step(text, replaced):
+def mirror_step(text):
     """A "∧" wire or dot as the mirror draws it."""
     condition = ""
     m = re.match(r"(when .* : )(.*)$", text)
     if m:
         condition, text = m.groups()
     what, at = text.split(" ", 1)
-    if replaced is not None:
-        return "∨ " + condition + what + " " + replaced
     return "∨ %s%s %s" % (condition, what, "-".join(
         "(%s, %s)" % (mirrored(x), y) for x, y in points(at)))
 
 
-def full_mirror(parts, order, forward, replaced, stubs):
-    rows = ["∨ stubs"] if stubs else []
+def full_mirror(parts, order, forward):
+    rows = ["∨ stubs"]
     children = {}
     for row in forward:
         m = re.match(r"∧ child P(\d) \((.*)\)((?: sliderDown=1)?)((?: side=S[01])?)$", row)
@@ -509,16 +506,9 @@ def full_mirror(parts, order, forward, replaced, stubs):
         side = " side=toggle(%s)" % m.group(4)[len(" side="):] if m.group(4) else ""
         rows.append("∨ child %s (%s − (%s), %s, %s, %s)%s%s" % (
             token, mirrored(x), w, y, w, h, m.group(3), side))
-    wire = 0
     for row in forward:
-        if row.startswith("∧ child"):
-            continue
-        step = row[len("∧ "):]
-        replacement = None
-        if step.startswith("wire "):
-            wire += 1
-            replacement = replaced.get(wire)
-        rows.append(mirror_step(step, replacement))
+        if not row.startswith("∧ child"):
+            rows.append(mirror_step(row[len("∧ "):]))
     return rows
 
 
@@ -529,15 +519,11 @@ def pair_block(number, kind, parts, rows, stubs=None, joins=()):
     rows = [r.replace("3uh/16", "(uh/8 + uh/16)").replace(" sliderDown=0", "") for r in rows]
     head = [r for r in rows if r.startswith(("box ", "name "))]
     forward = [r for r in rows if r.startswith("∧ ")]
-    backward = [r for r in rows if r.startswith("∨ ") and not r.startswith(("∨ mirror "))]
+    backward = [r for r in rows if r.startswith("∨ ") and not r.startswith("∨ mirror ")]
     forward = [r for r in forward if r.startswith("∧ child")] + [r for r in forward if not r.startswith("∧ child")]
     mirror = [r for r in rows if r.startswith("∨ mirror ")]
-    replaced = {}
-    for r in rows:
-        m = re.match(r"∨ wire (\d+) as (.*)$", r)
-        if m:
-            replaced[int(m.group(1))] = m.group(2)
-    backward = [r for r in backward if not re.match(r"∨ wire \d+ as ", r)]
+    replaced = [r for r in backward if re.match(r"∨ wire \d+ as ", r)]
+    backward = [r for r in backward if r not in replaced]
     backward = [r for r in backward if r.startswith("∨ child")] + [r for r in backward if not r.startswith("∨ child")]
     out = ["pair %d %s %d" % (number, kind, parts)] + head
     if stubs == "always":
@@ -547,10 +533,12 @@ def pair_block(number, kind, parts, rows, stubs=None, joins=()):
     out += forward
     if mirror:
         order = [int(k) for k in re.findall(r"P(\d)", mirror[0])]
-        if replaced or stubs == "in layout":
-            out += full_mirror(parts, order, forward, replaced, stubs == "in layout")
+        if stubs == "in layout":
+            assert not replaced
+            out += full_mirror(parts, order, forward)
         else:
             out.append("∨ mirror " + ", ".join("P%d" % k for k in order))
+            out += replaced
     else:
         if stubs == "in layout":
             out.append("∨ stubs")

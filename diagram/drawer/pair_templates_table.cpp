@@ -8,9 +8,9 @@ namespace quendral {
 // extracted by scripts/extract_pair_templates.py;
 // the boxes of "η", "ρ" and "и" are the sizes the pair pass gives them, and
 // "и" lays its lower rows out behind a left column as wide as the wider of P3
-// and the top row, so that it fills that box. "σ" and "ω" state their "∨"
-// layout in full: it is the mirror of "∧" (2x + w − X for every position X)
-// but for two wires of "σ" and the stubs of "ω", drawn as they are.
+// and the top row, so that it fills that box. "ω" states its "∨" layout in
+// full: the mirror of "∧" (2x + w − X for every position X) after the stubs,
+// drawn as they are.
 const char* const kPairTemplateTable = R"TEMPLATES(
 pair 19 θ 2
 box W0 + W1 ; max(H0, H1) + 0.125
@@ -52,14 +52,9 @@ box W0 + W3 + max(W1, W2) + 0.5 ; H1 + max(H0, H2, H3)
 ∧ wire (x + w, m)-(x + w − uw/4, m)-(x + w − uw/4, y + h'1 + max(h'0, h'2, h'3)/2)
 ∧ wire (⌊x + uw/4⌋ + w'0, y + h'1/2)-(⌊x + uw/4⌋ + w'0/2, y + h'1/2)-(⌊x + uw/4⌋ + w'0/2, y + h'1)
 ∧ wire (x + w'0 + max(w'1, w'2) + uw/4, y + h'1/2)-(⌊x + w'0 + max(w'1, w'2) + uw/4⌋ + w'3/2, y + h'1/2)-(⌊x + w'0 + max(w'1, w'2) + uw/4⌋ + w'3/2, y + h'1)
-∨ child P3 (x + x + w − (x + w'0 + max(w'1, w'2) + uw/4) − (w'3), y + h'1, w'3, max(h'0, h'2, h'3)) side=toggle(S1)
-∨ child opp(P2) (x + x + w − (x + w'0 + uw/4) − (max(w'1, w'2)), y + h'1, max(w'1, w'2), max(h'0, h'2, h'3))
-∨ child opp(P1) (x + x + w − (x + w'0 + uw/4) − (max(w'1, w'2)), y, max(w'1, w'2), h'1)
-∨ child P0 (x + x + w − (x + uw/4) − (w'0), y + h'1, w'0, max(h'0, h'2, h'3)) side=toggle(S0)
-∨ wire (x + x + w − (x), m)-(x + x + w − (x + uw/4), m)-(x + x + w − (x + uw/4), y + h'1 + max(h'0, h'2, h'3)/2)
-∨ wire (x + x + w − (x + w), m)-(x + x + w − (x + w − uw/4), m)-(x + x + w − (x + w − uw/4), y + h'1 + max(h'0, h'2, h'3)/2)
-∨ wire (x + w'3 + max(w'1, w'2) + uw/4, y + h'1/2)-(⌊x + w'3 + max(w'1, w'2) + uw/4⌋ + w'0/2, y + h'1/2)-(⌊x + w'3 + max(w'1, w'2) + uw/4⌋ + w'0/2, y + h'1)
-∨ wire (⌊x + uw/4⌋ + w'3, y + h'1/2)-(⌊x + uw/4⌋ + w'3/2, y + h'1/2)-(⌊x + uw/4⌋ + w'3/2, y + h'1)
+∨ mirror P3, P2, P1, P0
+∨ wire 4 as (⌊x + uw/4⌋ + w'3, y + h'1/2)-(⌊x + uw/4⌋ + w'3/2, y + h'1/2)-(⌊x + uw/4⌋ + w'3/2, y + h'1)
+∨ wire 3 as (x + w'3 + max(w'1, w'2) + uw/4, y + h'1/2)-(⌊x + w'3 + max(w'1, w'2) + uw/4⌋ + w'0/2, y + h'1/2)-(⌊x + w'3 + max(w'1, w'2) + uw/4⌋ + w'0/2, y + h'1)
 connect L P0.L | R P3.R | P0.R P2.L | P0.S P1.L | P1.R P3.S | P2.R P3.L
 
 pair 23 ι 2

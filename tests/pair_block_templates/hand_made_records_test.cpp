@@ -48,7 +48,7 @@ protected:
 
 TEST_P(HandMadeRecord, DrawsThroughTheDispatch) {
     const HandMade& r = GetParam();
-    const PairTemplateInfo& info = pairInfo(r.kind);
+    const TemplateInfo& info = pairInfo(r.kind);
     const std::vector<std::string> parts = splitItems(r.description, r.kind);
     ASSERT_EQ(parts.size(), static_cast<std::size_t>(info.parts));
     std::vector<float> sizes(parts.size(), 1.0f);

@@ -28,13 +28,13 @@ const char* const kPairKinds[] = {
     "с", "т", "у", "ф", "х", "ц", "ч", "ш", "щ", "ъ", "ы", "ь", "э", "ю", "я", "ㄅ",
     "ㄉ", "ˇ", "ˋ", "ㄓ", "ˊ", "˙", "ㄚ", "ㄞ", "ㄢ", "ㄦ", "ㄆ", "ㄊ", "ㄑ", "ω"};
 
-const std::vector<PairTemplateInfo>& pairInfo() {
-    static const std::vector<PairTemplateInfo> info = checkPairTemplates(kPairTemplateTable);
+const std::vector<TemplateInfo>& pairInfo() {
+    static const std::vector<TemplateInfo> info = checkTemplates(kPairTemplateTable);
     return info;
 }
 
-const PairTemplateInfo& infoOf(const std::string& kind) {
-    for (const PairTemplateInfo& i : pairInfo())
+const TemplateInfo& infoOf(const std::string& kind) {
+    for (const TemplateInfo& i : pairInfo())
         if (i.kind == kind) return i;
     throw std::runtime_error("no template " + kind);
 }
@@ -67,7 +67,7 @@ TEST(PairTemplateTable, BadLinesAreRejected) {
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(checkPairTemplates(text), std::runtime_error);
+        EXPECT_THROW(checkTemplates(text), std::runtime_error);
     }
 }
 
@@ -139,7 +139,7 @@ std::string terminalNamed(const std::string& words, const Members& m) {
     return what == "left end" ? part : oppositeTerminal(part);
 }
 
-std::set<std::set<std::string>> expectedGroups(const PairTemplateInfo& info, const Members& m,
+std::set<std::set<std::string>> expectedGroups(const TemplateInfo& info, const Members& m,
                                                const TemplateDrawing& d) {
     std::set<std::set<std::string>> groups;
     std::set<std::string> named;
@@ -197,7 +197,7 @@ bool overlap(const MemberCall& a, const MemberCall& b) {
 TEST(PairTemplateGeometry, EveryKindDrawsItsCircuit) {
     const char* const tags[] = {"左+右", "左+左", "右+左", "右+右"};
     unsigned seed = 7;
-    for (const PairTemplateInfo& info : pairInfo()) {
+    for (const TemplateInfo& info : pairInfo()) {
         ASSERT_FALSE(info.connections.empty()) << info.kind;
         int setIndex = 0;
         for (const SizeSet& sizes : sizeSets(info.parts, seed++)) {
@@ -462,7 +462,7 @@ const std::set<std::string> kStubsWhateverTheMark = {
 // start from the truncated x of the mirrored boxes); the stubs, drawn first,
 // are each other's mirror image.
 TEST(PairTemplateExamples, BackwardIsTheMirrorOfForward) {
-    for (const PairTemplateInfo& info : pairInfo()) {
+    for (const TemplateInfo& info : pairInfo()) {
         if (!info.mirrored) continue;
         SCOPED_TRACE(info.kind);
         const std::vector<float> all = {1.0f, 2.5f, 1.0f, 1.5f, 1.0f, 1.0f, 2.0f};
@@ -519,7 +519,7 @@ TEST(PairTemplateExamples, BackwardTogglesBothHalvesOfTheTag) {
 // A mark other than "∧" and "∨": the kinds that draw their stubs whatever the
 // mark draw those two lines and nothing else; the others draw nothing.
 TEST(PairTemplateExamples, OtherMarkDrawsTheStubsOrNothing) {
-    for (const PairTemplateInfo& info : pairInfo()) {
+    for (const TemplateInfo& info : pairInfo()) {
         SCOPED_TRACE(info.kind);
         const std::vector<float> ones(static_cast<std::size_t>(info.parts), 1.0f);
         const auto d = drawExample(info.kind, info.parts, ones, ones, "◎");

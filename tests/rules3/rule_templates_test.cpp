@@ -96,7 +96,7 @@ const char* const kRuleKinds[] = {"α", "ε", "γ", "ζ", "β", "☆", "△", "�
                                   "◆", "≮", "∪", "∝", "≌", "≯", "∩", "∞", "∽"};
 
 TEST_F(RuleTemplateDrawing, TableIsReadAndCoversTheNineteenKinds) {
-    const auto info = checkRuleTemplates(kRuleTemplateTable);
+    const auto info = checkTemplates(kRuleTemplateTable);
     ASSERT_EQ(info.size(), 19u);
     for (std::size_t i = 0; i < info.size(); ++i) {
         EXPECT_EQ(info[i].kind, kRuleKinds[i]);
@@ -118,7 +118,7 @@ TEST_F(RuleTemplateDrawing, BadTemplateLinesAreRejected) {
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(checkRuleTemplates(text), std::runtime_error);
+        EXPECT_THROW(checkTemplates(text), std::runtime_error);
     }
 }
 
