@@ -71,6 +71,26 @@ TEST(PairTemplateTable, BadLinesAreRejected) {
     }
 }
 
+// One block form for rule and pair kinds: each block takes the sides of its
+// own family, and the "dots" step and a wire of the mirror's own are read in
+// both.
+TEST(PairTemplateTable, EachBlockTakesTheSidesOfItsFamily) {
+    const char* const good[] = {
+        "template 0 α 2\nbox 1 ; 1\n∧ child P0 (x, y, w'0, h) side=tag\n∧ child P1 (x, y, w'1, h)\n"
+        "∧ wire (x, y)-(x, m)\n∧ dots\n∧ when w'0 > 1 : dot (x, m)\n∨ mirror P1, P0\n∨ wire 1 as (x, y)-(x, m)\n",
+        "pair 19 θ 2\nbox 1 ; 1\n∧ child P0 (x, y, w'0, h) side=S0\n∧ child P1 (x, y, w'1, h) side=S1\n"
+        "∧ dots\n∨ mirror P1, P0\nconnect L P0.L\n",
+    };
+    for (const char* text : good) EXPECT_NO_THROW(checkTemplates(text)) << text;
+    const char* const bad[] = {
+        "template 0 α 2\n∧ child P0 (x, y, w'0, h) side=S0\n∧ child P1 (x, y, w'1, h)\n",
+        "pair 19 θ 2\n∧ child P0 (x, y, w'0, h) side=tag\n∧ child P1 (x, y, w'1, h) side=S1\nconnect L P0.L\n",
+        "template 0 α 2\n∧ child P0 (x, y, w'0, h) side=tag\n∧ child P1 (x, y, w'1, h) side=tag\n",
+        "template 0 α 2\n∧ child P0 (x, y, w'0, h) side=tag\n∧ child P1 (x, y, w'1, h)\n∨ wire 1 as (x, y)-(x, m)\n",
+    };
+    for (const char* text : bad) EXPECT_THROW(checkTemplates(text), std::runtime_error) << text;
+}
+
 // ---- The circuit each template draws ---------------------------------------
 
 struct Members {
@@ -541,6 +561,21 @@ TEST(PairTemplateExamples, OtherMarkDrawsTheStubsOrNothing) {
 // for every pattern and guard alternative, with members of assorted sizes
 // (the lone neighbours made consistent with the guard's equalities), and its
 // description puts the three-terminal parts first and last.
+// A pair tag without its two halves gives the three-terminal parts no side
+// to take: the composite draws nothing, whatever the mark.
+TEST(PairTemplateExamples, ATagWithoutTwoHalvesDrawsNothing) {
+    for (const std::string kind : {"θ", "σ", "м", "ω"}) {
+        for (const std::string mark : {"∧", "∨", "○"}) {
+            SCOPED_TRACE(kind + mark);
+            float bw = 0, bh = 0;
+            const Members m = makeComposite(kind, infoOf(kind).parts, {}, {}, "左", mark, bw, bh);
+            const TemplateDrawing d = drawWithTemplate(m.records, m.elem, 30, 30, bw * 192.0f, bh * 96.0f, 0, "", 2);
+            EXPECT_TRUE(d.calls.empty());
+            EXPECT_TRUE(d.members.empty());
+        }
+    }
+}
+
 TEST(PairTemplateBoxes, MatchThePairPassSizes) {
     const auto& vocabulary = pairVocabulary();
     const auto tokenIndex = [&](const std::string& name) {
