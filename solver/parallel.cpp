@@ -115,33 +115,32 @@ private:
     std::vector<Place> places_;
 };
 
-// An admitted token of the earlier node, with the first place of its other end.
-struct Candidate {
-    std::string_view token;
-    int places = NodeIndex::kNone;
+// A place of the other end of one of the earlier node's admitted tokens, in
+// a later node: the token's position among the candidates and the place.
+struct PartnerPlace {
+    int node = 0;
+    int candidate = 0;
+    int item = 0;
 };
 
-// The members between node i and node j: every admitted token of node i (in
-// its order) with every item of node j (in its order) that is its other end.
-std::vector<Member> groupBetween(const std::vector<Candidate>& candidates, int j,
+// The members between node i and one later node, from that node's partner
+// places in candidate order (and, for each candidate, in list order).
+std::vector<Member> groupBetween(const std::vector<std::string_view>& candidates,
+                                 const PartnerPlace* first, const PartnerPlace* last,
                                  const NodeIndex& index) {
     std::vector<Member> members;
-    for (const Candidate& candidate : candidates) {
-        for (int p = candidate.places; p != NodeIndex::kNone; p = index.at(p).next) {
-            const NodeIndex::Place& place = index.at(p);
-            if (place.node != j) continue;
-            const std::string_view a = candidate.token;
-            const std::string_view b = index.item(static_cast<std::size_t>(j),
-                                                  static_cast<std::size_t>(place.item));
-            // A token that stands twice in a node list (which the node builder never
-            // makes) joins one member only, so that every group takes tokens away.
-            bool repeated = false;
-            for (const Member& earlier : members) {
-                repeated = repeated || a == earlier.atFirst || a == earlier.atSecond ||
-                           b == earlier.atFirst || b == earlier.atSecond;
-            }
-            if (!repeated) members.push_back({std::string(a), std::string(b)});
+    for (const PartnerPlace* place = first; place != last; ++place) {
+        const std::string_view a = candidates[static_cast<std::size_t>(place->candidate)];
+        const std::string_view b = index.item(static_cast<std::size_t>(place->node),
+                                              static_cast<std::size_t>(place->item));
+        // A token that stands twice in a node list (which the node builder never
+        // makes) joins one member only, so that every group takes tokens away.
+        bool repeated = false;
+        for (const Member& earlier : members) {
+            repeated = repeated || a == earlier.atFirst || a == earlier.atSecond ||
+                       b == earlier.atFirst || b == earlier.atSecond;
         }
+        if (!repeated) members.push_back({std::string(a), std::string(b)});
     }
     return members;
 }
@@ -177,8 +176,8 @@ void reduceGroup(NodeList& nodes, std::size_t i, std::size_t j, const std::vecto
 bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
                       VirtualComponentList& virtualComponents, int& count, NodeIndex& index) {
     index.build(nodes);
-    std::vector<Candidate> candidates;
-    std::vector<int> partners;
+    std::vector<std::string_view> candidates;
+    std::vector<PartnerPlace> partners;
     std::string opposite;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const std::size_t size = index.size(i);
@@ -189,23 +188,29 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
             const std::string_view a = index.item(i, k);
             if (a.empty() || !admitted(a, mode, multimeterIsAmmeter)) continue;
             pass_support::oppositeInto(a, opposite);
-            const int places = index.first(opposite);
-            for (int p = places; p != NodeIndex::kNone; p = index.at(p).next) {
-                const int j = index.at(p).node;
-                if (j > static_cast<int>(i) && index.size(static_cast<std::size_t>(j)) > 2) {
-                    partners.push_back(j);
+            const int candidate = static_cast<int>(candidates.size());
+            for (int p = index.first(opposite); p != NodeIndex::kNone; p = index.at(p).next) {
+                const NodeIndex::Place& place = index.at(p);
+                if (place.node > static_cast<int>(i) &&
+                    index.size(static_cast<std::size_t>(place.node)) > 2) {
+                    partners.push_back({place.node, candidate, place.item});
                 }
             }
-            candidates.push_back({a, places});
+            candidates.push_back(a);
         }
-        std::sort(partners.begin(), partners.end());
-        partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
-        for (int j : partners) {
-            const std::vector<Member> members = groupBetween(candidates, j, index);
-            if (members.size() < 2) continue;
-            reduceGroup(nodes, i, static_cast<std::size_t>(j), members, mode, virtualComponents,
-                        count);
-            return true;
+        std::stable_sort(partners.begin(), partners.end(),
+                         [](const PartnerPlace& x, const PartnerPlace& y) { return x.node < y.node; });
+        for (std::size_t from = 0; from < partners.size();) {
+            std::size_t to = from + 1;
+            while (to < partners.size() && partners[to].node == partners[from].node) ++to;
+            const std::vector<Member> members =
+                groupBetween(candidates, partners.data() + from, partners.data() + to, index);
+            if (members.size() >= 2) {
+                reduceGroup(nodes, i, static_cast<std::size_t>(partners[from].node), members,
+                            mode, virtualComponents, count);
+                return true;
+            }
+            from = to;
         }
     }
     return false;
