@@ -107,7 +107,7 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
 }
 
 const ProbeCommandRegistrar diagramCommand("diagram", "diagram FILE [--png OUT] [--calls]",
-                                           runDiagram);
+                                           runDiagram, Runs::kWithGuiPlatform);
 
 const PassRegistrar selfLoopPass("selfloop", [](NodeList& nodes, VirtualComponentList& list,
                                                 int& count, std::ostream&) {

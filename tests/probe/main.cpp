@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "tests/probe/probe.h"
@@ -14,6 +15,7 @@ namespace {
 struct CommandEntry {
     std::string usage;
     Command command;
+    Runs runs = Runs::kEngineOnly;
 };
 
 std::map<std::string, CommandEntry>& commands() {
@@ -102,8 +104,8 @@ const ProbeCommandRegistrar passCommand("pass", "pass NAME   (node list on stand
 }  // namespace
 
 ProbeCommandRegistrar::ProbeCommandRegistrar(std::string name, std::string usage,
-                                             Command command) {
-    commands()[std::move(name)] = CommandEntry{std::move(usage), std::move(command)};
+                                             Command command, Runs runs) {
+    commands()[std::move(name)] = CommandEntry{std::move(usage), std::move(command), runs};
 }
 
 PassRegistrar::PassRegistrar(std::string name, PassRunner runner) {
@@ -123,12 +125,16 @@ bool loadBenchOrReport(const std::string& path, std::ostream& err) {
 
 int main(int argc, char** argv) {
     using namespace quendral::probe;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    quendral::testkit::prepareCleanBench();
     if (argc < 2) return usage(std::cerr);
     auto found = commands().find(argv[1]);
     if (found == commands().end()) return usage(std::cerr);
+    // Only the commands that paint or open windows pay for starting the GUI platform.
+    std::unique_ptr<QApplication> application;
+    if (found->second.runs == Runs::kWithGuiPlatform) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    quendral::testkit::prepareCleanBench();
     std::vector<std::string> args(argv + 2, argv + argc);
     return found->second.command(args, std::cout, std::cerr);
 }

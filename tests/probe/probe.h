@@ -23,8 +23,13 @@ inline constexpr int kExitUsage = 2;
 using Command = std::function<int(const std::vector<std::string>& args, std::ostream& out,
                                   std::ostream& err)>;
 
+// What a command runs on: the engine alone, or the GUI platform as well
+// (painting canvases, windows), which is then started before it runs.
+enum class Runs { kEngineOnly, kWithGuiPlatform };
+
 struct ProbeCommandRegistrar {
-    ProbeCommandRegistrar(std::string name, std::string usage, Command command);
+    ProbeCommandRegistrar(std::string name, std::string usage, Command command,
+                          Runs runs = Runs::kEngineOnly);
 };
 
 // A pass run in layout mode on a node list: returns its 0/1 result. Lines
