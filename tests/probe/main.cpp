@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -46,6 +45,7 @@ int runPass(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args.size() != 1) return usage(err);
     auto found = passes().find(args[0]);
     if (found == passes().end()) {
+        handOverToFullProbe();
         err << "unknown pass '" << args[0] << "'; known:";
         for (const auto& [name, runner] : passes()) err << ' ' << name;
         err << '\n';
@@ -125,15 +125,15 @@ bool loadBenchOrReport(const std::string& path, std::ostream& err) {
 
 int main(int argc, char** argv) {
     using namespace quendral::probe;
-    if (argc < 2) return usage(std::cerr);
-    auto found = commands().find(argv[1]);
-    if (found == commands().end()) return usage(std::cerr);
-    // Only the commands that paint or open windows pay for starting the GUI platform.
-    std::unique_ptr<QApplication> application;
-    if (found->second.runs == Runs::kWithGuiPlatform) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        application = std::make_unique<QApplication>(argc, argv);
+    rememberCommandLine(argc, argv);
+    auto found = argc < 2 ? commands().end() : commands().find(argv[1]);
+    if (found == commands().end()) {
+        handOverToFullProbe();
+        return usage(std::cerr);
     }
+    // Only the commands that paint or open windows pay for starting the GUI platform.
+    std::shared_ptr<void> platform;
+    if (found->second.runs == Runs::kWithGuiPlatform) platform = startGuiPlatform(argc, argv);
     quendral::testkit::prepareCleanBench();
     std::vector<std::string> args(argv + 2, argv + argc);
     return found->second.command(args, std::cout, std::cerr);
