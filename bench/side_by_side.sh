@@ -8,11 +8,12 @@
 # each over several runs and their ratio.
 #   bench/side_by_side.sh [RUNS]      (default 15 runs each)
 # Builds build-release/ (Release, no sanitizers) when its probe is missing and
-# installs ngspice from Debian when it is missing.
+# installs ngspice from Debian when it is missing. QUENDRAL_PROBE=path runs
+# another build's probe instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-probe=build-release/quendral-probe
+probe=${QUENDRAL_PROBE:-build-release/quendral-probe}
 
 if ! command -v ngspice >/dev/null; then
     sudo=""
