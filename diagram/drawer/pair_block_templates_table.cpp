@@ -4,10 +4,13 @@ namespace quendral {
 
 // The layouts of the pair kinds made by the blocks of two-terminal parts
 // between two three-terminal ones, in the drawer's order (rule_templates.h
-// describes the lines). P0 and the last part are the three-terminal members;
-// S0 and S1 are the halves of the pair tag, their sides.
+// describes the lines; rows extracted by scripts/extract_pair_templates.py
+// --blocks). P0 and the last part are the three-terminal members;
+// S0 and S1 are the halves of the pair tag, their sides. These layouts set
+// the pen width themselves ("pen 0").
 const char* const kPairBlockTemplateTable = R"TEMPLATES(
 pair 79 ㄍ 3
+pen 0
 box W1 + W0 + W2 + 0.5 ; max(H1, H0, H2) + 0.25
 name rA = max(h'0, h'1, h'2)
 ∧ stubs
@@ -24,6 +27,7 @@ name rA = max(h'0, h'1, h'2)
 connect R P0.S P2.R | P0.L P1.R | P0.R P2.L | L P1.L P2.S
 
 pair 80 ㄐ 3
+pen 0
 box W0 + max(W1, W2) + 0.5 ; max(H0, H2) + H1 + 0.125
 name cA = max(w'1, w'2)
 name rA = max(h'0, h'2)
@@ -41,6 +45,7 @@ name rA = max(h'0, h'2)
 connect P0.S P1.L | L P0.L P2.S | P0.R P2.L | R P1.R P2.R
 
 pair 81 ㄔ 4
+pen 0
 box W1 + W0 + max(W2, W3) + 0.5 ; max(H1, H0, H3) + H2 + 0.125
 name cA = max(w'2, w'3)
 name rA = max(h'0, h'1, h'3)
@@ -59,6 +64,7 @@ name rA = max(h'0, h'1, h'3)
 connect P0.S P2.L | P0.L P1.R | P0.R P3.L | L P1.L P3.S | R P2.R P3.R
 
 pair 82 ㄗ 4
+pen 0
 box max(W1 + W0, W2) + W3 + 0.5 ; max(H1, H0, H3) + H2 + 0.125
 name cA = max(w'2, w'0 + w'1)
 name rA = max(h'0, h'1, h'3)
@@ -89,6 +95,7 @@ name rA = max(h'0, h'1, h'3)
 connect R P0.S P3.R | P0.L P1.R | P0.R P3.L | L P1.L P2.L | P2.R P3.S
 
 pair 83 ㄧ 4
+pen 0
 box W1 + W0 + W3 + W2 + 0.5 ; max(H1, H0, H3, H2) + 0.25
 name rA = max(h'0, h'1, h'2, h'3)
 ∧ stubs
@@ -106,6 +113,7 @@ name rA = max(h'0, h'1, h'2, h'3)
 connect R P0.S P2.R | P0.L P1.R | P0.R P3.L | L P1.L P3.S | P2.L P3.R
 
 pair 84 ㄛ 4
+pen 0
 box max(W1, W3) + max(W2, W0) + 0.5 ; max(H0, H3) + H1 + H2
 name cA = max(w'0, w'2)
 name cB = max(w'1, w'3)
@@ -129,6 +137,7 @@ name rA = max(h'0, h'3)
 connect P0.S P1.L | L P0.L P2.L | P0.R P3.L | R P1.R P3.R | P2.R P3.S
 
 pair 85 ㄣ 5
+pen 0
 box max(W2, W4) + max(W3, W0 + W1) + 0.5 ; max(H1, H0, H4) + H2 + H3
 name cA = max(w'3, w'0 + w'1)
 name cB = max(w'2, w'4)
@@ -170,6 +179,7 @@ name rA = max(h'0, h'1, h'4)
 connect P0.S P2.L | P0.L P1.R | P0.R P4.L | L P1.L P3.L | R P2.R P4.R | P3.R P4.S
 
 pair 86 ㄇ 5
+pen 0
 box W1 + W0 + max(W2, W4 + W3) + 0.5 ; max(H1, H0, H4, H3) + H2 + 0.125
 name cA = max(w'2, w'4 + w'3)
 name rA = max(h'0, h'1, h'3, h'4)
@@ -202,6 +212,7 @@ name rA = max(h'0, h'1, h'3, h'4)
 connect P0.S P2.L | P0.L P1.R | P0.R P4.L | L P1.L P4.S | R P2.R P3.R | P3.L P4.R
 
 pair 87 ㄋ 6
+pen 0
 box max(W2, W5 + W4) + max(W3, W0 + W1) + 0.5 ; max(H1, H0, H5, H4) + H2 + H3
 name cA = max(w'3, w'0 + w'1)
 name rA = max(h'0, h'1, h'4, h'5)
@@ -253,6 +264,7 @@ name cB = max(w'2, w'4 + w'5)
 connect L P1.L P3.L | R P2.R P4.R | P0.L P1.R | P0.R P5.L | P0.S P2.L | P3.R P5.S | P4.L P5.R
 
 pair 89 ㄕ 4
+pen 0
 box W2 + W0 + W1 + W3 + 0.5 ; max(H2, H0, H1, H3) + 0.25
 name rA = max(h'0, h'1, h'2, h'3)
 ∧ stubs
@@ -268,6 +280,7 @@ name rA = max(h'0, h'1, h'2, h'3)
 connect L P2.L P3.S | R P0.S P3.R | P0.L P2.R | P0.R P1.L | P1.R P3.L
 
 pair 90 ㄘ 4
+pen 0
 box W0 + max(W2, W1 + W3) + 0.5 ; max(H0, H1, H3) + H2 + 0.125
 name rA = max(h'0, h'1, h'3)
 name cA = max(w'2, w'1 + w'3)
@@ -298,6 +311,7 @@ name cA = max(w'2, w'1 + w'3)
 connect L P0.L P3.S | R P2.R P3.R | P0.R P1.L | P0.S P2.L | P1.R P3.L
 
 pair 91 ㄨ 5
+pen 0
 box W2 + W0 + max(W3, W1 + W4) + 0.5 ; max(H2, H0, H1, H4) + H3 + 0.125
 name rA = max(h'0, h'1, h'2, h'4)
 name cA = max(w'3, w'1 + w'4)
@@ -330,6 +344,7 @@ name cA = max(w'3, w'1 + w'4)
 connect L P2.L P4.S | R P3.R P4.R | P0.L P2.R | P0.R P1.L | P0.S P3.L | P1.R P4.L
 
 pair 92 ㄜ 5
+pen 0
 box max(W2 + W0, W3) + W1 + W4 + 0.5 ; max(H2, H0, H1, H4) + H3 + 0.125
 name cA = max(w'3, w'0 + w'2)
 name rA = max(h'0, h'1, h'2, h'4)
@@ -362,6 +377,7 @@ name rA = max(h'0, h'1, h'2, h'4)
 connect L P2.L P3.L | R P0.S P4.R | P0.L P2.R | P0.R P1.L | P1.R P4.L | P3.R P4.S
 
 pair 93 ㄠ 5
+pen 0
 box W2 + W0 + W1 + W4 + W3 + 0.5 ; max(H2, H0, H1, H4, H3) + 0.25
 name rA = max(h'0, h'1, h'2, h'3, h'4)
 ∧ stubs
@@ -378,6 +394,7 @@ name rA = max(h'0, h'1, h'2, h'3, h'4)
 connect L P2.L P4.S | R P0.S P3.R | P0.L P2.R | P0.R P1.L | P1.R P4.L | P3.L P4.R
 
 pair 94 ㄤ 5
+pen 0
 box max(W3, W0) + max(W2, W1 + W4) + 0.5 ; max(H0, H1, H4) + H2 + H3
 name cA = max(w'0, w'3)
 name rA = max(h'0, h'1, h'4)
@@ -423,6 +440,7 @@ name cB = max(w'2, w'1 + w'4)
 connect L P0.L P3.L | R P2.R P4.R | P0.R P1.L | P0.S P2.L | P1.R P4.L | P3.R P4.S
 
 pair 95 ㄈ 6
+pen 0
 box max(W4, W0 + W2) + max(W3, W1 + W5) + 0.5 ; max(H2, H0, H1, H5) + H3 + H4
 name cA = max(w'4, w'0 + w'2)
 name rA = max(h'0, h'1, h'2, h'5)
@@ -474,6 +492,7 @@ name cB = max(w'3, w'1 + w'5)
 connect L P2.L P4.L | R P3.R P5.R | P0.L P2.R | P0.R P1.L | P0.S P3.L | P1.R P5.L | P4.R P5.S
 
 pair 96 ㄌ 6
+pen 0
 box W0 + W2 + max(W3, W1 + W5 + W4) + 0.5 ; max(H2, H0, H1, H5, H4) + H3 + 0.125
 name rA = max(h'0, h'1, h'2, h'4, h'5)
 name cA = max(w'3, w'1 + w'5 + w'4)
@@ -508,6 +527,7 @@ name cA = max(w'3, w'1 + w'5 + w'4)
 connect L P2.L P5.S | R P3.R P4.R | P0.L P2.R | P0.R P1.L | P0.S P3.L | P1.R P5.L | P4.L P5.R
 
 pair 97 ㄏ 7
+pen 0
 box max(W4, W0 + W2) + max(W3, W1 + W6 + W5) + 0.5 ; max(H2, H0, H1, H6, H5) + H3 + H4
 name cA = max(w'4, w'0 + w'2)
 name rA = max(h'0, h'1, h'2, h'5, h'6)
@@ -561,6 +581,7 @@ name cB = max(w'3, w'1 + w'5 + w'6)
 connect L P2.L P4.L | R P3.R P5.R | P0.L P2.R | P0.R P1.L | P0.S P3.L | P1.R P6.L | P4.R P6.S | P5.L P6.R
 
 pair 98 ㄒ 3
+pen 0
 box W1 + max(W0, W2) + 0.5 ; H1 + H0 + H2 + 0.125
 name cA = max(w'0, w'2)
 ∧ test g1 : h'1 + h'0/2 − h/2 ≤ 1e-7
@@ -581,6 +602,7 @@ name cA = max(w'0, w'2)
 connect L P1.L P2.S | R P0.R P2.R | P0.L P2.L | P0.S P1.R
 
 pair 99 ㄖ 3
+pen 0
 box W1 + max(W0, W2) + 0.75 ; max(H1, H0) + H2 + 0.25
 name rA = max(h'0, h'1)
 name cA = max(w'0, w'2)
@@ -598,6 +620,7 @@ name cA = max(w'0, w'2)
 connect L P0.S P2.S | R P1.R P2.R | P0.L P2.L | P0.R P1.L
 
 pair 100 ㄙ 4
+pen 0
 box W1 + max(W0, W3) + W2 + 0.5 ; H1 + max(H0, H2) + H3 + 0.125
 name rA = max(h'0, h'2)
 name cA = max(w'0, w'3)
@@ -621,6 +644,7 @@ name cA = max(w'0, w'3)
 connect L P1.L P3.S | R P2.R P3.R | P0.L P3.L | P0.R P2.L | P0.S P1.R
 
 pair 101 ㄩ 4
+pen 0
 box max(W1, W2) + max(W0, W3) + 0.5 ; H1 + H0 + H3 + H2
 name cA = max(w'1, w'2)
 name cB = max(w'0, w'3)
@@ -646,6 +670,7 @@ name cB = max(w'0, w'3)
 connect L P1.L P2.L | R P0.R P3.R | P0.L P3.L | P0.S P1.R | P2.R P3.S
 
 pair 102 ㄝ 4
+pen 0
 box W1 + max(W0, W3) + W2 + 0.5 ; H1 + H0 + max(H3, H2) + 0.125
 name rA = max(h'2, h'3)
 name cA = max(w'0, w'3)
@@ -669,6 +694,7 @@ name cA = max(w'0, w'3)
 connect L P1.L P3.S | R P0.R P2.R | P0.L P3.L | P0.S P1.R | P2.L P3.R
 
 pair 103 ㄡ 4
+pen 0
 box max(W1, W2) + max(W0, W3) + 0.75 ; max(H1, H0) + max(H2, H3) + 0.25
 name rA = max(h'0, h'1)
 name rB = max(h'2, h'3)
@@ -689,6 +715,7 @@ name cB = max(w'1, w'2)
 connect L P0.S P3.S | R P1.R P2.R | P0.L P3.L | P0.R P1.L | P2.L P3.R
 
 pair 104 ㄥ 5
+pen 0
 box max(W1, W3) + max(W0, W4) + W2 + 0.5 ; H1 + max(H0, H2) + H4 + H3
 name rA = max(h'0, h'2)
 name cA = max(w'1, w'3)
@@ -717,6 +744,7 @@ name cB = max(w'0, w'4)
 connect L P1.L P3.L | R P2.R P4.R | P0.L P4.L | P0.R P2.L | P0.S P1.R | P3.R P4.S
 
 pair 105 φ 5
+pen 0
 box W1 + max(W0, W4) + max(W2, W3) + 0.5 ; H1 + max(H0, H2) + max(H4, H3) + 0.125
 name rA = max(h'0, h'2)
 name rB = max(h'3, h'4)
@@ -742,6 +770,7 @@ name cB = max(w'2, w'3)
 connect L P1.L P4.S | R P2.R P3.R | P0.L P4.L | P0.R P2.L | P0.S P1.R | P3.L P4.R
 
 pair 106 ψ 6
+pen 0
 box max(W1, W3) + max(W0, W5) + max(W2, W4) + 0.5 ; H1 + max(H0, H2) + max(H5, H4) + H3
 name rA = max(h'0, h'2)
 name rB = max(h'4, h'5)
@@ -772,6 +801,7 @@ name cC = max(w'2, w'4)
 connect L P1.L P3.L | R P2.R P4.R | P0.L P5.L | P0.R P2.L | P0.S P1.R | P3.R P5.S | P4.L P5.R
 
 pair 108 └ 4
+pen 0
 box W2 + W1 + max(W0, W3) + 0.5 ; H2 + H0 + max(H1, H3) + 0.125
 name rA = max(h'1, h'3)
 name cA = max(w'0, w'3)
@@ -794,6 +824,7 @@ name cA = max(w'0, w'3)
 connect L P2.L P3.S | R P0.R P3.R | P0.L P1.L | P0.S P2.R | P1.R P3.L
 
 pair 109 ┌ 4
+pen 0
 box W2 + W1 + max(W0, W3) + 0.75 ; max(H2, H0) + max(H1, H3) + 0.25
 name rA = max(h'0, h'2)
 name rB = max(h'1, h'3)
@@ -813,6 +844,7 @@ name cA = max(w'0, w'3)
 connect L P0.S P3.S | R P2.R P3.R | P0.L P1.L | P0.R P2.L | P1.R P3.L
 
 pair 110 ┕ 5
+pen 0
 box W2 + W1 + max(W0, W4) + W3 + 0.5 ; H2 + max(H0, H3) + max(H4, H1) + 0.125
 name rA = max(h'0, h'3)
 name rB = max(h'1, h'4)
@@ -838,6 +870,7 @@ name cA = max(w'0, w'4)
 connect L P2.L P4.S | R P3.R P4.R | P0.L P1.L | P0.R P3.L | P0.S P2.R | P1.R P4.L
 
 pair 111 ┍ 5
+pen 0
 box max(W2, W3) + W1 + max(W0, W4) + 0.5 ; H2 + H0 + max(H4, H1) + H3
 name rA = max(h'1, h'4)
 name cA = max(w'2, w'3)
@@ -865,6 +898,7 @@ name cB = max(w'0, w'4)
 connect L P2.L P3.L | R P0.R P4.R | P0.L P1.L | P0.S P2.R | P1.R P4.L | P3.R P4.S
 
 pair 112 ┖ 5
+pen 0
 box W2 + W1 + max(W0, W4) + W3 + 0.5 ; H2 + H0 + max(H4, H3, H1) + 0.125
 name rA = max(h'1, h'3, h'4)
 name cA = max(w'0, w'4)
@@ -889,6 +923,7 @@ name cA = max(w'0, w'4)
 connect L P2.L P4.S | R P0.R P3.R | P0.L P1.L | P0.S P2.R | P1.R P4.L | P3.L P4.R
 
 pair 113 ┎ 5
+pen 0
 box W1 + max(W2, W3) + max(W0, W4) + 0.75 ; max(H2, H0) + max(H1, H3, H4) + 0.25
 name rA = max(h'0, h'2)
 name rB = max(h'1, h'3, h'4)
@@ -910,6 +945,7 @@ name cB = max(w'2, w'3)
 connect L P0.S P4.S | R P2.R P3.R | P0.L P1.L | P0.R P2.L | P1.R P4.L | P3.L P4.R
 
 pair 114 ┗ 6
+pen 0
 box max(W2, W4) + max(W0, W5) + W3 + W1 + 0.5 ; H2 + max(H0, H3) + max(H5, H1) + H4
 name rA = max(h'0, h'3)
 name rB = max(h'1, h'5)
@@ -940,6 +976,7 @@ name cB = max(w'0, w'5)
 connect L P2.L P4.L | R P3.R P5.R | P0.L P1.L | P0.R P3.L | P0.S P2.R | P1.R P5.L | P4.R P5.S
 
 pair 115 ┏ 6
+pen 0
 box W2 + max(W0, W5) + max(W3, W4) + W1 + 0.5 ; H2 + max(H0, H3) + max(H5, H4, H1) + 0.125
 name rA = max(h'0, h'3)
 name rB = max(h'1, h'4, h'5)
@@ -966,6 +1003,7 @@ name cB = max(w'3, w'4)
 connect L P2.L P5.S | R P3.R P4.R | P0.L P1.L | P0.R P3.L | P0.S P2.R | P1.R P5.L | P4.L P5.R
 
 pair 116 ┘ 7
+pen 0
 box max(W2, W4) + max(W0, W6) + max(W3, W5) + W1 + 0.5 ; H2 + max(H0, H3) + max(H6, H5, H1) + H4
 name rA = max(h'0, h'3)
 name rB = max(h'1, h'5, h'6)
@@ -997,6 +1035,7 @@ name cC = max(w'3, w'5)
 connect L P2.L P4.L | R P3.R P5.R | P0.L P1.L | P0.R P3.L | P0.S P2.R | P1.R P6.L | P4.R P6.S | P5.L P6.R
 
 pair 117 ┐ 3
+pen 0
 box max(W0, W2, W1) + 1 ; H0 + H2 + H1 + 0.25
 name cA = max(w'0, w'1, w'2)
 ∧ stubs
@@ -1022,6 +1061,7 @@ name cA = max(w'0, w'1, w'2)
 connect L P0.S | R P2.S | P0.L P1.L P2.L | P0.R P1.R P2.R
 
 pair 118 ┙ 4
+pen 0
 box W2 + max(W0, W3, W1) + 1 ; max(H2, H0) + H3 + H1 + 0.25
 name cA = max(w'0, w'1, w'3)
 name rA = max(h'0, h'2)
@@ -1052,6 +1092,7 @@ name rA = max(h'0, h'2)
 connect L P0.S | R P3.S | P0.L P2.R | P0.R P1.R P3.R | P1.L P2.L P3.L
 
 pair 119 ┑ 5
+pen 0
 box W2 + max(W0, W4, W1) + W3 + 1 ; max(H2, H3, H0) + H4 + H1 + 0.25
 name cA = max(w'0, w'1, w'4)
 name rA = max(h'0, h'2, h'3)
@@ -1086,6 +1127,7 @@ name rA = max(h'0, h'2, h'3)
 connect L P0.S | R P4.S | P0.L P2.R | P0.R P3.L | P1.L P2.L P4.L | P1.R P3.R P4.R
 
 pair 120 ┛ 6
+pen 0
 box max(W2, W4) + max(W0, W5, W1) + W3 + 1 ; max(H2, H3, H0) + max(H5, H4) + H1 + 0.25
 name cA = max(w'2, w'4)
 name cB = max(w'0, w'1, w'5)
@@ -1124,6 +1166,7 @@ name rB = max(h'4, h'5)
 connect L P0.S | R P5.S | P0.L P2.R | P0.R P3.L | P1.L P2.L P4.L | P1.R P3.R P5.R | P4.R P5.L
 
 pair 121 ┓ 7
+pen 0
 box max(W2, W4) + max(W0, W6, W1) + max(W3, W5) + 1 ; max(H2, H3, H0) + max(H4, H5, H6) + H1 + 0.25
 name cA = max(w'2, w'4)
 name cB = max(w'0, w'1, w'6)
@@ -1165,6 +1208,7 @@ name rB = max(h'4, h'5, h'6)
 connect L P0.S | R P6.S | P0.L P2.R | P0.R P3.L | P1.L P2.L P4.L | P1.R P3.R P5.R | P4.R P6.L | P5.L P6.R
 
 pair 122 ┤ 3
+pen 0
 box max(W0, W1) + W2 + 0.75 ; H0 + H2 + H1 + 0.125
 name cA = max(w'0, w'1)
 ∧ stubs
@@ -1182,6 +1226,7 @@ name cA = max(w'0, w'1)
 connect L P0.S | R P2.R | P0.L P1.L P2.L | P0.R P1.R P2.S
 
 pair 123 ├ 4
+pen 0
 name A = max(H0, H2)
 name M = max(W1, W0 + W2)
 box M + W3 + 3/4 ; A + H1 + H3 + 1/8
@@ -1215,6 +1260,7 @@ box M + W3 + 3/4 ; A + H1 + H3 + 1/8
 connect L P0.S | P0.L P2.R | P0.R P1.R P3.S | P1.L P2.L P3.L | P3.R R
 
 pair 124 ┥ 4
+pen 0
 name A = max(H0, H2)
 name M = max(W1, W0 + W2)
 box M + W3 + 3/4 ; A + H1 + H3 + 1/8
@@ -1248,6 +1294,7 @@ box M + W3 + 3/4 ; A + H1 + H3 + 1/8
 connect L P0.S | P0.L P1.L P3.L | P0.R P2.L | P1.R P2.R P3.S | P3.R R
 
 pair 125 ┝ 4
+pen 0
 name M = max(W0, W1, W2)
 name A = max(H2, H3)
 box M + W3 + 3/4 ; A + H0 + H1 + 1/8
@@ -1267,6 +1314,7 @@ box M + W3 + 3/4 ; A + H0 + H1 + 1/8
 connect L P0.S | P0.L P1.L P2.L | P0.R P1.R P3.S | P2.R P3.L | P3.R R
 
 pair 126 ┦ 4
+pen 0
 name M = max(W0, W1)
 name A = max(H1, H2)
 box M + W2 + W3 + 3/4 ; A + H0 + H3 + 1/8
@@ -1286,6 +1334,7 @@ box M + W2 + W3 + 3/4 ; A + H0 + H3 + 1/8
 connect L P0.S | P0.L P1.L P3.L | P0.R P1.R P2.L | P2.R P3.S | P3.R R
 
 pair 127 ┞ 5
+pen 0
 name A = max(H0, H2, H3)
 name M = max(W1, W0 + W2 + W3)
 box M + W4 + 3/4 ; A + H1 + H4 + 1/8
@@ -1321,6 +1370,7 @@ box M + W4 + 3/4 ; A + H1 + H4 + 1/8
 connect L P0.S | P0.L P2.R | P0.R P3.L | P1.L P2.L P4.L | P1.R P3.R P4.S | P4.R R
 
 pair 128 ┧ 5
+pen 0
 name A = max(H0, H2)
 name M = max(W0 + W2, W1, W3)
 name B = max(H3, H4)
@@ -1355,6 +1405,7 @@ box M + W4 + 3/4 ; A + B + H1 + 1/8
 connect L P0.S | P0.L P2.R | P0.R P1.R P4.S | P1.L P2.L P3.L | P3.R P4.L | P4.R R
 
 pair 129 ┟ 5
+pen 0
 name A = max(H0, H2)
 name M = max(W0 + W2, W1)
 name B = max(H1, H3)
@@ -1391,6 +1442,7 @@ box M + W3 + W4 + 3/4 ; A + B + H4 + 1/8
 connect L P0.S | P0.L P2.R | P0.R P1.R P3.L | P1.L P2.L P4.L | P3.R P4.S | P4.R R
 
 pair 130 ┨ 5
+pen 0
 name A = max(H0, H2)
 name M = max(W0 + W2, W1, W3)
 name B = max(H3, H4)
@@ -1425,6 +1477,7 @@ box M + W4 + 3/4 ; A + B + H1 + 1/8
 connect L P0.S | P0.L P1.L P3.L | P0.R P2.L | P1.R P2.R P4.S | P3.R P4.L | P4.R R
 
 pair 131 ┠ 5
+pen 0
 name A = max(H0, H2)
 name M = max(W0 + W2, W1)
 name B = max(H1, H3)
@@ -1461,6 +1514,7 @@ box M + W3 + W4 + 3/4 ; A + B + H4 + 1/8
 connect L P0.S | P0.L P1.L P4.L | P0.R P2.L | P1.R P2.R P3.L | P3.R P4.S | P4.R R
 
 pair 132 ┩ 5
+pen 0
 name M = max(W0, W1, W2)
 name A = max(H1, H3)
 name B = max(H2, H4)
@@ -1482,6 +1536,7 @@ box M + W3 + W4 + 3/4 ; A + B + H0 + 1/8
 connect L P0.S | P0.L P1.L P2.L | P0.R P1.R P3.L | P2.R P4.L | P3.R P4.S | P4.R R
 
 pair 133 ┡ 6
+pen 0
 name A = max(H0, H2, H3)
 name M = max(W0 + W2 + W3, W1, W4)
 name B = max(H4, H5)
@@ -1518,6 +1573,7 @@ box M + W5 + 3/4 ; A + B + H1 + 1/8
 connect L P0.S | P0.L P2.R | P0.R P3.L | P1.L P2.L P4.L | P1.R P3.R P5.S | P4.R P5.L | P5.R R
 
 pair 134 ┪ 6
+pen 0
 name A = max(H0, H2, H3)
 name M = max(W0 + W2 + W3, W1)
 name B = max(H1, H4)
@@ -1556,6 +1612,7 @@ box M + W4 + W5 + 3/4 ; A + B + H5 + 1/8
 connect L P0.S | P0.L P2.R | P0.R P3.L | P1.L P2.L P5.L | P1.R P3.R P4.L | P4.R P5.S | P5.R R
 
 pair 135 ┢ 6
+pen 0
 name A = max(H0, H2)
 name M = max(W0 + W2, W1, W3)
 name B = max(H1, H4)
@@ -1596,6 +1653,7 @@ stubs first
 connect L P0.S | P0.L P2.R | P0.R P1.R P4.L | P1.L P2.L P3.L | P3.R P5.L | P4.R P5.S | P5.R R
 
 pair 136 ┫ 6
+pen 0
 name A = max(H0, H2)
 name M = max(W0 + W2, W1, W3)
 name B = max(H1, H4)
@@ -1636,6 +1694,7 @@ stubs first
 connect L P0.S | P0.L P1.L P3.L | P0.R P2.L | P1.R P2.R P4.L | P3.R P5.L | P4.R P5.S | P5.R R
 
 pair 137 ┣ 7
+pen 0
 name A = max(H0, H2, H3)
 name M = max(W0 + W2 + W3, W1, W4)
 name B = max(H1, H5)
@@ -1678,6 +1737,7 @@ stubs first
 connect L P0.S | P0.L P2.R | P0.R P3.L | P1.L P2.L P4.L | P1.R P3.R P5.L | P4.R P6.L | P5.R P6.S | P6.R R
 
 pair 138 ┴ 3
+pen 0
 name A = max(H0, H2)
 box W0 + W1 + W2 + 1/2 ; A + H1 + 1/8
 stubs first
@@ -1697,6 +1757,7 @@ stubs first
 connect L P0.L | P0.R P1.R P2.L | P0.S P1.L P2.S | P2.R R
 
 pair 139 ┬ 4
+pen 0
 name A = max(H0, H2, H3)
 box W0 + W1 + W2 + W3 + 1/2 ; A + H1 + 1/8
 stubs first
@@ -1717,6 +1778,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P1.L P3.S | P1.R P2.R P3.L | P3.R R
 
 pair 140 ┵ 4
+pen 0
 name A = max(H0, H3)
 box W0 + W1 + W2 + W3 + 1/2 ; A + H1 + H2
 stubs first
@@ -1738,6 +1800,7 @@ stubs first
 connect L P0.L | P0.R P1.R P3.L | P0.S P2.L | P1.L P2.R P3.S | P3.R R
 
 pair 141 ┭ 5
+pen 0
 name A = max(H0, H2, H4)
 name M = max(W2, W3)
 box M + W0 + W1 + W4 + 1/2 ; A + H1 + H3
@@ -1761,6 +1824,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P3.L | P1.L P3.R P4.S | P1.R P2.R P4.L | P4.R R
 
 pair 142 ┶ 5
+pen 0
 name A = max(H0, H2, H4)
 box W0 + W1 + W2 + W3 + W4 + 1/2 ; A + H1 + H3
 stubs first
@@ -1783,6 +1847,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P1.L P3.L | P1.R P2.R P4.L | P3.R P4.S | P4.R R
 
 pair 143 ┮ 5
+pen 0
 name A = max(H0, H2, H3, H4)
 box W0 + W1 + W2 + W3 + W4 + 1/2 ; A + H1 + 1/8
 stubs first
@@ -1804,6 +1869,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P1.L P4.S | P1.R P2.R P3.L | P3.R P4.L | P4.R R
 
 pair 144 ┷ 5
+pen 0
 name A = max(H2, H3)
 name B = max(H0, H4)
 box W0 + W1 + W2 + W3 + W4 + 1/2 ; A + B + H1
@@ -1828,6 +1894,7 @@ stubs first
 connect L P0.L | P0.R P1.R P4.L | P0.S P2.L | P1.L P2.R P3.L | P3.R P4.S | P4.R R
 
 pair 145 ┯ 6
+pen 0
 name A = max(H3, H4)
 name B = max(H0, H2, H5)
 name M = max(W2, W3)
@@ -1854,6 +1921,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P3.L | P1.L P3.R P4.L | P1.R P2.R P5.L | P4.R P5.S | P5.R R
 
 pair 146 ┸ 6
+pen 0
 name A = max(H0, H2, H4, H5)
 name M = max(W2, W3)
 box M + W0 + W1 + W4 + W5 + 1/2 ; A + H1 + H3
@@ -1878,6 +1946,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P3.L | P1.L P3.R P5.S | P1.R P2.R P4.L | P4.R P5.L | P5.R R
 
 pair 147 ┰ 7
+pen 0
 name A = max(H3, H4)
 name B = max(H0, H2, H5, H6)
 name M = max(W2, W3)
@@ -1906,6 +1975,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P3.L | P1.L P3.R P4.L | P1.R P2.R P5.L | P4.R P6.S | P5.R P6.L | P6.R R
 
 pair 148 ┹ 3
+pen 0
 box W0 + W1 + W2 + 1/2 ; H0 + H1 + H2
 stubs first
 ∧ frame (cy0, y + h − H2·uh/2)
@@ -1924,6 +1994,7 @@ stubs first
 connect L P0.L | P0.R P1.R P2.S | P0.S P1.L P2.L | P2.R R
 
 pair 149 ┱ 4
+pen 0
 name A = max(H0, H2)
 name M = max(W1, W2)
 box M + W0 + W3 + 1/2 ; A + H1 + H3
@@ -1945,6 +2016,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P1.L P3.L | P1.R P2.R P3.S | P3.R R
 
 pair 150 ┺ 4
+pen 0
 name A = max(H1, H2)
 box W0 + W1 + W2 + W3 + 1/2 ; A + H0 + H3
 stubs first
@@ -1966,6 +2038,7 @@ stubs first
 connect L P0.L | P0.R P1.R P3.S | P0.S P2.L | P1.L P2.R P3.L | P3.R R
 
 pair 151 ┲ 5
+pen 0
 name A = max(H0, H2)
 name M = max(W1, W2)
 name B = max(H1, H3)
@@ -1991,6 +2064,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P3.L | P1.L P3.R P4.L | P1.R P2.R P4.S | P4.R R
 
 pair 152 ┻ 5
+pen 0
 name A = max(H0, H2)
 name M = max(W1, W2, W3)
 name B = max(H3, H4)
@@ -2014,6 +2088,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P1.L P3.L | P1.R P2.R P4.S | P3.R P4.L | P4.R R
 
 pair 153 ┳ 5
+pen 0
 name A = max(H0, H2)
 name M = max(W1, W2)
 name B = max(H1, H3)
@@ -2037,6 +2112,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P1.L P4.L | P1.R P2.R P3.L | P3.R P4.S | P4.R R
 
 pair 154 ╄ 5
+pen 0
 name A = max(H1, H2, H3)
 box W0 + W1 + W2 + W3 + W4 + 1/2 ; A + H0 + H4
 stubs first
@@ -2060,6 +2136,7 @@ stubs first
 connect L P0.L | P0.R P1.R P3.L | P0.S P2.L | P1.L P2.R P4.L | P3.R P4.S | P4.R R
 
 pair 155 ┼ 6
+pen 0
 name A = max(H0, H2)
 name M = max(W1, W2, W4)
 name B = max(H1, H3)
@@ -2086,6 +2163,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P3.L | P1.L P3.R P4.L | P1.R P2.R P5.S | P4.R P5.L | P5.R R
 
 pair 156 ╅ 6
+pen 0
 name A = max(H0, H2)
 name M = max(W1, W2)
 name B = max(H1, H3, H4)
@@ -2112,6 +2190,7 @@ stubs first
 connect L P0.L | P0.R P2.L | P0.S P3.L | P1.L P3.R P5.L | P1.R P2.R P4.L | P4.R P5.S | P5.R R
 
 pair 157 ┽ 7
+pen 0
 name A = max(H0, H2)
 name M = max(W1, W2, W4)
 name B = max(H1, H3, H5)

@@ -23,7 +23,7 @@ namespace {
 struct Expr {
     enum class Op { Number, X, Y, W, H, UnitW, UnitH, Middle, PartW, PartH, GridW, GridH,
                     Add, Sub, Div, Max, Floor,
-                    // Pair-block templates: the buses, named values, float32
+                    // The buses, named values, float32
                     // products of a grid size with uw or uh, and the corners and
                     // centres of a part's box in the variant being drawn.
                     LeftBus, RightBus, Name, Product32, BoxX, BoxY, BoxR, BoxCX, BoxCY, BoxB };
@@ -93,10 +93,8 @@ double evaluate(const Expr& e, const Values& v) {
 // Reads expressions and the small phrases around them.
 class Reader {
 public:
-    Reader(std::string_view text, int line, int parts) : text_(text), line_(line), parts_(parts) {}
-    // A reader for pair-block templates: it also knows the template's named
-    // values and the box names Xk, Yk, Rk, cxk, cyk, Bk.
-    Reader(std::string_view text, int line, int parts, const std::vector<std::string>* names)
+    // `names` are the template's named values (read as they are added).
+    Reader(std::string_view text, int line, int parts, const std::vector<std::string>& names)
         : text_(text), line_(line), parts_(parts), names_(names) {}
 
     bool atEnd() { return pos_ >= text_.size(); }
@@ -133,12 +131,12 @@ public:
         }
     }
 
-    // product := factor { ("/" | "·") factor }; "·" only in pair-block templates
+    // product := factor { ("/" | "·") factor }
     Expr product() {
         Expr left = factor();
         while (true) {
             Expr::Op op = Expr::Op::Div;
-            if (names_ != nullptr && accept("·")) op = Expr::Op::Product32;
+            if (accept("·")) op = Expr::Op::Product32;
             else if (!accept("/")) break;
             Expr node;
             node.op = op;
@@ -156,8 +154,7 @@ public:
                 e.args.push_back(sum());
             } while (accept(", "));
             expect(")");
-            if (e.args.size() < 2 || e.args.size() > (names_ != nullptr ? 5u : 3u))
-                error("max takes two or three values (five in pair-block templates)");
+            if (e.args.size() < 2 || e.args.size() > 5) error("max takes two to five values");
             return e;
         }
         if (accept("⌊")) {
@@ -171,7 +168,7 @@ public:
             expect(")");
             return e;
         }
-        if (names_ != nullptr && pairName(e)) return e;
+        if (boxOrName(e)) return e;
         for (auto [name, op] : {std::pair{"w'", Expr::Op::PartW}, {"h'", Expr::Op::PartH},
                                 {"W", Expr::Op::GridW}, {"H", Expr::Op::GridH}}) {
             if (accept(name)) {
@@ -203,9 +200,9 @@ public:
         return e;
     }
 
-    // The names only pair-block templates use: the buses xL and xR, box names
-    // and the template's named values (the longest that matches).
-    bool pairName(Expr& e) {
+    // The buses xL and xR, the box names and the template's named values (the
+    // longest that matches).
+    bool boxOrName(Expr& e) {
         for (auto [name, op] : {std::pair{"xL", Expr::Op::LeftBus}, {"xR", Expr::Op::RightBus}}) {
             if (accept(name)) {
                 e.op = op;
@@ -225,14 +222,14 @@ public:
             }
         }
         int best = -1;
-        for (std::size_t i = 0; i < names_->size(); ++i) {
-            const std::string& name = (*names_)[i];
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            const std::string& name = names_[i];
             if (rest().starts_with(name) &&
-                (best < 0 || name.size() > (*names_)[static_cast<std::size_t>(best)].size()))
+                (best < 0 || name.size() > names_[static_cast<std::size_t>(best)].size()))
                 best = static_cast<int>(i);
         }
         if (best < 0) return false;
-        accept((*names_)[static_cast<std::size_t>(best)]);
+        accept(names_[static_cast<std::size_t>(best)]);
         e.op = Expr::Op::Name;
         e.part = best;
         return true;
@@ -272,50 +269,68 @@ private:
     std::string_view text_;
     int line_;
     int parts_;
-    const std::vector<std::string>* names_ = nullptr;
+    const std::vector<std::string>& names_;
     std::size_t pos_ = 0;
 };
 
 // ---- Templates -------------------------------------------------------------
-
-enum class Side { None, Tag, ToggledTag };
+//
+// A rule kind's layout ("template" blocks: P0 is its three-terminal part) or
+// a pair kind's ("pair" blocks: P0 and the last part). The layouts are
+// two-terminal: "∧" and "∨" by the mark, drawn from the steps of a variant in
+// order, the junction dots last with one pen change. See rule_templates.h for
+// the lines.
 
 struct Child {
     int part = 0;
     bool reversed = false;
     Expr x, y, w, h;
-    bool sliderDownGiven = false;
-    Side side = Side::None;
 };
 
-struct Condition {
-    bool present = false;
-    Expr left;
-    bool greater = true;  // left > limit, else left ≤ limit
+struct Atom {
+    int test = -1;          // a named test (index into the names), or
+    bool negated = false;   // "not" before it
+    Expr left;              // a comparison of left with limit
+    std::string compare;    // "<", ">", "≤" or "≥"
     double limit = 0.0;
 };
 
-struct Step {
-    enum class Kind { Wire, Dot } kind = Kind::Wire;
-    std::vector<std::pair<Expr, Expr>> points;
-    Condition condition;
-};
+// Where a three-terminal part's side comes from: the tag of a rule kind or a
+// half of the pair tag.
+enum class SideSource { None, Tag, FirstHalf, SecondHalf };
 
-struct Variant {
-    std::vector<Child> children;
-    std::vector<Step> steps;
+struct Step {
+    enum class Kind { Name, Test, Stubs, Frame, Child, Wire, Dot, Dots } kind = Kind::Wire;
+    enum class Chain { Always, When, OtherwiseWhen, Otherwise } chain = Chain::Always;
+    std::vector<Atom> condition;              // all must hold
+    int name = -1;                            // Name, Test: the value set
+    Expr value;                               // Name, Test: its expression
+    Atom test;                                // Test: the comparison
+    std::vector<std::pair<Expr, Expr>> points;  // Frame: (x, YL), (x, YR); Wire, Dot
+    Child child;                              // Child
+    int sliderDown = 0;
+    SideSource side = SideSource::None;
+    bool toggled = false;                     // the side toggled
 };
 
 struct Template {
+    bool pair = false;                        // a "pair" block, else a "template" block
     std::string kind;
     int number = 0;
     int parts = 0;
     Expr boxWidth, boxHeight;
-    Variant forward;
-    Variant backward;          // in full, when not mirrored
+    std::vector<std::string> names;           // every name the template uses
+    std::vector<std::pair<int, Expr>> values; // the template-wide ones, in order
+    bool stubsFirst = false;                  // the stubs are drawn whatever the mark
+    bool penFirst = false;                    // the template sets pen width 0 first
+    std::vector<Step> forward;
+    std::vector<Step> backward;
     bool mirrored = false;
-    std::vector<int> mirrorOrder;          // children of the mirror, by part
-    std::vector<std::pair<int, Step>> mirrorWires;  // (index among forward wires, wire)
+    std::vector<int> mirrorOrder;
+    std::vector<std::pair<int, Step>> mirrorWires;  // (index among the "∧" wires, wire)
+    std::vector<std::vector<std::string>> connections;
+
+    bool threeTerminal(int k) const { return k == 0 || (pair && k == parts - 1); }
 };
 
 // TOKEN (X, Y, W, H)
@@ -331,15 +346,6 @@ Child parseChildBox(Reader& r) {
     r.expect(", ");
     c.h = r.sum();
     r.expect(")");
-    return c;
-}
-
-Child parseChild(Reader& r) {
-    Child c = parseChildBox(r);
-    if (r.accept(" sliderDown=0")) c.sliderDownGiven = true;
-    if (r.accept(" side=tag")) c.side = Side::Tag;
-    else if (r.accept(" side=toggle(tag)")) c.side = Side::ToggledTag;
-    if (!r.atEnd()) r.error("unexpected text");
     return c;
 }
 
@@ -359,38 +365,6 @@ bool parseWireOrDot(Reader& r, bool& dot, std::vector<std::pair<Expr, Expr>>& po
     return true;
 }
 
-Step parseStep(Reader& r) {
-    Step step;
-    if (r.accept("when ")) {
-        step.condition.present = true;
-        step.condition.left = r.sum();
-        if (r.accept(" > ")) step.condition.greater = true;
-        else if (r.accept(" ≤ ")) step.condition.greater = false;
-        else r.error("expected \" > \" or \" ≤ \"");
-        step.condition.limit = r.factor().value;
-        r.expect(" : ");
-    }
-    bool dot = false;
-    if (!parseWireOrDot(r, dot, step.points)) r.error("expected child, wire, dot or when");
-    step.kind = dot ? Step::Kind::Dot : Step::Kind::Wire;
-    if (!r.atEnd()) r.error("unexpected text");
-    return step;
-}
-
-void checkChildren(const Variant& variant, int parts, int line, bool backward) {
-    std::vector<int> seen(static_cast<std::size_t>(parts), 0);
-    for (const Child& c : variant.children) {
-        ++seen[static_cast<std::size_t>(c.part)];
-        const bool threeTerminal = c.part == 0;
-        if (threeTerminal && c.reversed) fail(line, "the three-terminal part is never reversed");
-        if (!backward && c.reversed) fail(line, "the forward layout reverses no part");
-        const Side expected = !threeTerminal ? Side::None : backward ? Side::ToggledTag : Side::Tag;
-        if (c.side != expected) fail(line, "P0 alone takes the side");
-    }
-    for (int count : seen)
-        if (count != 1) fail(line, "every part is drawn once");
-}
-
 // The next line of a table from `start` on (false at the end); `number`
 // counts the lines read.
 bool nextLine(std::string_view all, std::size_t& start, std::string_view& line, int& number) {
@@ -404,279 +378,22 @@ bool nextLine(std::string_view all, std::size_t& start, std::string_view& line, 
 }
 
 // "template NUMBER KIND PARTS" or "pair NUMBER KIND PARTS".
-void readHeader(std::string_view line, int lineNumber, int& number, std::string& kind, int& parts) {
+void readHeader(std::string_view line, int lineNumber, Template& t) {
     const auto words = splitItems(line.substr(line.find(' ') + 1), " ");
     if (words.size() != 3) fail(lineNumber, std::string(line.substr(0, line.find(' '))) + " NUMBER KIND PARTS");
-    number = std::atoi(words[0].c_str());
-    kind = words[1];
-    parts = std::atoi(words[2].c_str());
+    t.number = std::atoi(words[0].c_str());
+    t.kind = words[1];
+    t.parts = std::atoi(words[2].c_str());
+    const bool inFamily = t.pair ? t.number >= static_cast<int>(kFirstPairKind) &&
+                                       t.number < static_cast<int>(kFirstAcrossKind)
+                                 : t.number < static_cast<int>(kFirstPairKind);
+    if (diagramKindNumber(t.kind) != t.number || !inFamily)
+        fail(lineNumber, "\"" + t.kind + "\" is not " + (t.pair ? "pair" : "rule") + " kind " +
+                             std::to_string(t.number));
+    if (t.parts < 2 || t.parts > 9) fail(lineNumber, "bad number of parts");
 }
 
-void checkMirrorOrder(const std::vector<int>& order, int parts, int line) {
-    std::vector<int> seen(static_cast<std::size_t>(parts), 0);
-    for (int k : order) ++seen[static_cast<std::size_t>(k)];
-    for (int count : seen)
-        if (count != 1) fail(line, "the mirror draws every part once");
-}
-
-std::vector<Template> parseTemplates(const char* text) {
-    std::vector<Template> result;
-    Template* current = nullptr;
-    int lineNumber = 0;
-    int blockLine = 0;
-    auto finish = [&]() {
-        if (current == nullptr) return;
-        checkChildren(current->forward, current->parts, blockLine, false);
-        if (current->mirrored) {
-            checkMirrorOrder(current->mirrorOrder, current->parts, blockLine);
-        } else {
-            checkChildren(current->backward, current->parts, blockLine, true);
-        }
-    };
-    std::size_t start = 0;
-    std::string_view line;
-    while (nextLine(text, start, line, lineNumber)) {
-        if (line.empty() || line.front() == '#') continue;
-        if (line.starts_with("template ")) {
-            finish();
-            result.emplace_back();
-            current = &result.back();
-            blockLine = lineNumber;
-            readHeader(line, lineNumber, current->number, current->kind, current->parts);
-            if (diagramKindNumber(current->kind) != current->number ||
-                current->number >= static_cast<int>(kFirstPairKind))
-                fail(lineNumber, "\"" + current->kind + "\" is not rule kind " + std::to_string(current->number));
-            if (current->parts < 2 || current->parts > 9) fail(lineNumber, "bad number of parts");
-            continue;
-        }
-        if (current == nullptr) fail(lineNumber, "a line outside a template");
-        Reader r(line, lineNumber, current->parts);
-        if (r.accept("box ")) {
-            current->boxWidth = r.sum();
-            r.expect(" ; ");
-            current->boxHeight = r.sum();
-            if (!r.atEnd()) r.error("unexpected text");
-        } else if (r.accept("∧ child ")) {
-            current->forward.children.push_back(parseChild(r));
-        } else if (r.accept("∧ ")) {
-            current->forward.steps.push_back(parseStep(r));
-        } else if (r.accept("∨ mirror ")) {
-            current->mirrored = true;
-            do {
-                const auto [k, reversed] = r.partToken();
-                if ((k == 0) == reversed) r.error("the mirror reverses the two-terminal parts");
-                current->mirrorOrder.push_back(k);
-            } while (r.accept(", "));
-            if (!r.atEnd()) r.error("unexpected text");
-        } else if (line.starts_with("∨ wire ") && line.size() > 9 &&
-                   std::isdigit(static_cast<unsigned char>(line[std::string_view("∨ wire ").size()]))) {
-            r.expect("∨ wire ");
-            const int index = r.integer();
-            r.expect(" as ");
-            Step step;
-            step.points = r.points();
-            if (!r.atEnd()) r.error("unexpected text");
-            int wires = 0;
-            for (const Step& s : current->forward.steps)
-                wires += s.kind == Step::Kind::Wire && !s.condition.present;
-            if (!current->mirrored || index < 1 || index > wires)
-                fail(lineNumber, "a replaced wire needs the mirror and one of its wires");
-            current->mirrorWires.emplace_back(index - 1, std::move(step));
-        } else if (r.accept("∨ child ")) {
-            current->backward.children.push_back(parseChild(r));
-        } else if (r.accept("∨ ")) {
-            current->backward.steps.push_back(parseStep(r));
-        } else {
-            r.error("unknown line");
-        }
-    }
-    finish();
-    return result;
-}
-
-const std::vector<Template>& templates() {
-    static const std::vector<Template> parsed = parseTemplates(kRuleTemplateTable);
-    return parsed;
-}
-
-// The template of a kind in a parsed table, null when it has none.
-template <typename T>
-const T* findKind(const std::vector<T>& table, std::string_view kind) {
-    for (const T& t : table)
-        if (t.kind == kind) return &t;
-    return nullptr;
-}
-
-const Template* templateOf(std::string_view kind) { return findKind(templates(), kind); }
-
-// ---- Drawing ---------------------------------------------------------------
-
-Values valuesOf(const TemplateContext& c, int parts) {
-    Values v{static_cast<double>(c.x), static_cast<double>(c.y), c.w, c.h, c.uw, c.uh, c.m, {}, {}, {}, {}};
-    for (int k = 0; k < parts; ++k) {
-        v.pw.push_back(c.pw(static_cast<std::size_t>(k)));
-        v.ph.push_back(c.ph(static_cast<std::size_t>(k)));
-        v.W.push_back(c.W(static_cast<std::size_t>(k)));
-        v.H.push_back(c.H(static_cast<std::size_t>(k)));
-    }
-    return v;
-}
-
-std::string sideOf(Side side, const TemplateContext& c) {
-    switch (side) {
-        case Side::None: return {};
-        case Side::Tag: return c.tag;
-        case Side::ToggledTag: return toggleSide(c.tag);
-    }
-    return {};
-}
-
-void drawChild(const Child& child, TemplateContext& c, const Values& v, bool explicitToken) {
-    const double X = evaluate(child.x, v);
-    const double Y = evaluate(child.y, v);
-    const auto bw = static_cast<float>(evaluate(child.w, v));
-    const auto bh = static_cast<float>(evaluate(child.h, v));
-    const std::string side = sideOf(child.side, c);
-    if (explicitToken) {
-        const std::string token = child.reversed ? c.partReversed(static_cast<std::size_t>(child.part))
-                                                 : c.part(static_cast<std::size_t>(child.part));
-        c.child(token, X, Y, bw, bh, 0, side);
-    } else {
-        c.placePart(static_cast<std::size_t>(child.part), X, Y, bw, bh, 0, side);
-    }
-}
-
-bool conditionHolds(const Condition& condition, const Values& v) {
-    if (!condition.present) return true;
-    const double left = evaluate(condition.left, v);
-    return condition.greater ? left > condition.limit : left <= condition.limit;
-}
-
-void drawWire(const Step& step, const TemplateContext& c, const Values& v) {
-    for (std::size_t i = 1; i < step.points.size(); ++i) {
-        c.wire(evaluate(step.points[i - 1].first, v), evaluate(step.points[i - 1].second, v),
-               evaluate(step.points[i].first, v), evaluate(step.points[i].second, v));
-    }
-}
-
-// Children, then the wires, then the dots (sharing one pen change), then the
-// steps drawn under a condition, in their order.
-void drawSteps(const std::vector<Step>& steps, TemplateContext& c, const Values& v,
-               const std::vector<std::pair<int, Step>>& replaced) {
-    int wireIndex = 0;
-    for (const Step& step : steps) {
-        if (step.kind != Step::Kind::Wire || step.condition.present) continue;
-        const Step* drawn = &step;
-        bool asWritten = false;
-        for (const auto& [index, other] : replaced) {
-            if (index == wireIndex) {
-                drawn = &other;
-                asWritten = true;
-            }
-        }
-        ++wireIndex;
-        const bool mirrored = c.mirrored;
-        if (asWritten) c.mirrored = false;
-        drawWire(*drawn, c, v);
-        c.mirrored = mirrored;
-    }
-    std::vector<WirePoint> dots;
-    for (const Step& step : steps) {
-        if (step.kind == Step::Kind::Dot && !step.condition.present)
-            dots.push_back({evaluate(step.points[0].first, v), evaluate(step.points[0].second, v)});
-    }
-    c.dots(dots);
-    for (const Step& step : steps) {
-        if (!step.condition.present || !conditionHolds(step.condition, v)) continue;
-        if (step.kind == Step::Kind::Wire) {
-            drawWire(step, c, v);
-        } else {
-            c.dot(evaluate(step.points[0].first, v), evaluate(step.points[0].second, v));
-        }
-    }
-}
-
-void drawRuleTemplate(TemplateContext& c) {
-    const Template* t = templateOf(c.kind);
-    if (t == nullptr || !c.hasParts(static_cast<std::size_t>(t->parts))) return;
-    if (c.mark != "∧" && c.mark != "∨") return;
-    const Values v = valuesOf(c, t->parts);
-    if (c.mark == "∧") {
-        for (const Child& child : t->forward.children) drawChild(child, c, v, false);
-        drawSteps(t->forward.steps, c, v, {});
-        return;
-    }
-    if (!t->mirrored) {
-        for (const Child& child : t->backward.children) drawChild(child, c, v, true);
-        drawSteps(t->backward.steps, c, v, {});
-        return;
-    }
-    c.mirrored = true;
-    for (int k : t->mirrorOrder) {
-        for (const Child& child : t->forward.children)
-            if (child.part == k) drawChild(child, c, v, false);
-    }
-    drawSteps(t->forward.steps, c, v, t->mirrorWires);
-    c.mirrored = false;
-}
-
-// Reads the table and registers the templates when the program starts; a bad
-// line stops the program at once.
-const bool kRuleTemplatesRegistered = [] {
-    try {
-        for (const Template& t : templates()) registerTemplate(t.kind, drawRuleTemplate);
-    } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        std::abort();
-    }
-    return true;
-}();
-
-// ---- Pair-block templates --------------------------------------------------
-//
-// The kinds made around two three-terminal parts (P0 and the last part) in
-// blocks of two-terminal parts. Their layouts are two-terminal: "∧" and "∨"
-// by the mark, drawn from the steps of a variant in order, the junction dots
-// last with one pen change. See rule_templates.h for the lines.
-
-struct PairAtom {
-    int test = -1;          // a named test (index into the names), or
-    bool negated = false;   // "not" before it
-    Expr left;              // a comparison of left with limit
-    std::string compare;    // "<", ">", "≤" or "≥"
-    double limit = 0.0;
-};
-
-struct PairStep {
-    enum class Kind { Name, Test, Stubs, Frame, Child, Wire, Dot } kind = Kind::Wire;
-    enum class Chain { Always, When, OtherwiseWhen, Otherwise } chain = Chain::Always;
-    std::vector<PairAtom> condition;          // all must hold
-    int name = -1;                            // Name, Test: the value set
-    Expr value;                               // Name, Test: its expression
-    PairAtom test;                            // Test: the comparison
-    std::vector<std::pair<Expr, Expr>> points;  // Frame: (x, YL), (x, YR); Wire, Dot
-    Child child;                              // Child
-    int sliderDown = 0;
-    int half = -1;                            // side: S0 (0), S1 (1), none (-1)
-    bool toggled = false;                     // side toggleSide(Sk)
-};
-
-struct PairTemplate {
-    std::string kind;
-    int number = 0;
-    int parts = 0;
-    Expr boxWidth, boxHeight;
-    std::vector<std::string> names;           // every name the template uses
-    std::vector<std::pair<int, Expr>> values; // the template-wide ones, in order
-    bool stubsFirst = false;                  // the stubs are drawn whatever the mark
-    std::vector<PairStep> forward;
-    std::vector<PairStep> backward;
-    bool mirrored = false;
-    std::vector<int> mirrorOrder;
-    std::vector<std::vector<std::string>> connections;
-};
-
-int nameIndex(PairTemplate& t, const std::string& name) {
+int nameIndex(Template& t, const std::string& name) {
     for (std::size_t i = 0; i < t.names.size(); ++i)
         if (t.names[i] == name) return static_cast<int>(i);
     t.names.push_back(name);
@@ -693,9 +410,20 @@ std::string identifier(Reader& r) {
     return name;
 }
 
+// The name a "name" or "test" line sets: it must not read as the start of a
+// built-in value (x, xL, uw, w'0, W0, ...), and a lower-case name has two
+// letters at least.
+std::string newName(Reader& r) {
+    const std::string name = identifier(r);
+    if (std::string_view("xywhmuWH").find(name[0]) != std::string_view::npos ||
+        (name.size() == 1 && std::islower(static_cast<unsigned char>(name[0]))))
+        r.error("\"" + name + "\" reads as a built-in value");
+    return name;
+}
+
 // E op NUMBER, with op one of < > ≤ ≥ and a number that may be negative.
-PairAtom comparison(Reader& r) {
-    PairAtom atom;
+Atom comparison(Reader& r) {
+    Atom atom;
     atom.left = r.sum();
     for (const char* op : {" < ", " > ", " ≤ ", " ≥ "}) {
         if (r.accept(op)) {
@@ -709,7 +437,7 @@ PairAtom comparison(Reader& r) {
     return atom;
 }
 
-bool holds(const PairAtom& atom, const Values& v) {
+bool holds(const Atom& atom, const Values& v) {
     if (atom.test >= 0) return (v.names[static_cast<std::size_t>(atom.test)] != 0.0) != atom.negated;
     const double left = evaluate(atom.left, v);
     if (atom.compare == "<") return left < atom.limit;
@@ -718,139 +446,161 @@ bool holds(const PairAtom& atom, const Values& v) {
     return left >= atom.limit;
 }
 
-PairStep parsePairStep(Reader& r, PairTemplate& t) {
-    PairStep step;
+// [CHAIN] wire ... | [CHAIN] dot ...
+void parseDrawnStep(Reader& r, Template& t, Step& step) {
+    if (r.accept("otherwise : ")) {
+        step.chain = Step::Chain::Otherwise;
+    } else {
+        if (r.accept("otherwise when ")) step.chain = Step::Chain::OtherwiseWhen;
+        else if (r.accept("when ")) step.chain = Step::Chain::When;
+        if (step.chain != Step::Chain::Always) {
+            do {
+                Atom atom;
+                const bool negated = r.accept("not ");
+                const std::string_view rest = r.rest();
+                const std::size_t end = rest.find_first_of(" ");
+                const std::string word(rest.substr(0, end));
+                bool named = false;
+                for (std::size_t i = 0; i < t.names.size(); ++i) {
+                    if (t.names[i] == word && word.starts_with("g")) {
+                        r.accept(word);
+                        atom.test = static_cast<int>(i);
+                        atom.negated = negated;
+                        named = true;
+                    }
+                }
+                if (!named) {
+                    if (negated) r.error("\"not\" goes with a named test");
+                    atom = comparison(r);
+                }
+                step.condition.push_back(std::move(atom));
+            } while (r.accept(" and "));
+            r.expect(" : ");
+        }
+    }
+    bool dot = false;
+    if (!parseWireOrDot(r, dot, step.points)) r.error("expected name, test, stubs, frame, child, wire, dot or dots");
+    step.kind = dot ? Step::Kind::Dot : Step::Kind::Wire;
+}
+
+Step parseStep(Reader& r, Template& t) {
+    Step step;
     if (r.accept("name ")) {
-        step.kind = PairStep::Kind::Name;
-        step.name = nameIndex(t, identifier(r));
+        step.kind = Step::Kind::Name;
+        step.name = nameIndex(t, newName(r));
         r.expect(" = ");
         step.value = r.sum();
     } else if (r.accept("test ")) {
-        step.kind = PairStep::Kind::Test;
-        step.name = nameIndex(t, identifier(r));
+        step.kind = Step::Kind::Test;
+        step.name = nameIndex(t, newName(r));
         r.expect(" : ");
         step.test = comparison(r);
     } else if (r.accept("stubs")) {
-        step.kind = PairStep::Kind::Stubs;
+        step.kind = Step::Kind::Stubs;
+    } else if (r.accept("dots")) {
+        step.kind = Step::Kind::Dots;
     } else if (r.accept("frame ")) {
-        step.kind = PairStep::Kind::Frame;
+        step.kind = Step::Kind::Frame;
         step.points = r.points();
         if (step.points.size() != 1) r.error("frame (YL, YR)");
     } else if (r.accept("child ")) {
-        step.kind = PairStep::Kind::Child;
+        step.kind = Step::Kind::Child;
         step.child = parseChildBox(r);
         if (r.accept(" sliderDown=1")) step.sliderDown = 1;
+        else r.accept(" sliderDown=0");
         if (r.accept(" side=")) {
             step.toggled = r.accept("toggle(");
-            r.expect("S");
-            step.half = r.integer();
-            if (step.half > 1) r.error("a pair tag has two halves");
+            if (r.accept("tag")) {
+                step.side = SideSource::Tag;
+            } else {
+                r.expect("S");
+                const int half = r.integer();
+                if (half > 1) r.error("a pair tag has two halves");
+                step.side = half == 0 ? SideSource::FirstHalf : SideSource::SecondHalf;
+            }
             if (step.toggled) r.expect(")");
         }
     } else {
-        if (r.accept("otherwise : ")) {
-            step.chain = PairStep::Chain::Otherwise;
-        } else {
-            if (r.accept("otherwise when ")) step.chain = PairStep::Chain::OtherwiseWhen;
-            else if (r.accept("when ")) step.chain = PairStep::Chain::When;
-            if (step.chain != PairStep::Chain::Always) {
-                do {
-                    PairAtom atom;
-                    const bool negated = r.accept("not ");
-                    const std::string_view rest = r.rest();
-                    const std::size_t end = rest.find_first_of(" ");
-                    const std::string word(rest.substr(0, end));
-                    bool named = false;
-                    for (std::size_t i = 0; i < t.names.size(); ++i) {
-                        if (t.names[i] == word && word.starts_with("g")) {
-                            r.accept(word);
-                            atom.test = static_cast<int>(i);
-                            atom.negated = negated;
-                            named = true;
-                        }
-                    }
-                    if (!named) {
-                        if (negated) r.error("\"not\" goes with a named test");
-                        atom = comparison(r);
-                    }
-                    step.condition.push_back(std::move(atom));
-                } while (r.accept(" and "));
-                r.expect(" : ");
-            }
-        }
-        bool dot = false;
-        if (!parseWireOrDot(r, dot, step.points)) r.error("expected name, test, stubs, frame, child, wire or dot");
-        step.kind = dot ? PairStep::Kind::Dot : PairStep::Kind::Wire;
+        parseDrawnStep(r, t, step);
     }
     if (!r.atEnd()) r.error("unexpected text");
     return step;
 }
 
-// Every part drawn once; the three-terminal ones (the first and the last)
-// never reversed and with a side from their own half of the tag, the
-// two-terminal ones without side or sliderDown.
-void checkPairChildren(const std::vector<PairStep>& steps, const PairTemplate& t, int line) {
+// Every part drawn once, none reversed in the "∧" layout; the three-terminal
+// ones never reversed and with their side (the tag, toggled in the "∨"
+// layout, or their own half of the pair tag); the two-terminal ones without
+// side or sliderDown.
+void checkChildren(const std::vector<Step>& steps, const Template& t, int line, bool backward) {
     std::vector<int> seen(static_cast<std::size_t>(t.parts), 0);
-    for (const PairStep& s : steps) {
-        if (s.kind != PairStep::Kind::Child) continue;
+    for (const Step& s : steps) {
+        if (s.kind != Step::Kind::Child) continue;
         const int k = s.child.part;
         ++seen[static_cast<std::size_t>(k)];
-        const bool threeTerminal = k == 0 || k == t.parts - 1;
-        if (threeTerminal && (s.child.reversed || s.half != (k == 0 ? 0 : 1)))
+        if (!backward && s.child.reversed) fail(line, "the forward layout reverses no part");
+        const SideSource own = !t.pair ? SideSource::Tag : k == 0 ? SideSource::FirstHalf : SideSource::SecondHalf;
+        if (t.threeTerminal(k) && (s.child.reversed || s.side != own || (!t.pair && s.toggled != backward)))
             fail(line, "P" + std::to_string(k) + " is three-terminal: its own side, never reversed");
-        if (!threeTerminal && (s.half >= 0 || s.sliderDown != 0))
+        if (!t.threeTerminal(k) && (s.side != SideSource::None || s.sliderDown != 0))
             fail(line, "P" + std::to_string(k) + " is two-terminal: no side, no sliderDown");
     }
     for (int count : seen)
         if (count != 1) fail(line, "every part is drawn once");
 }
 
-std::vector<PairTemplate> parsePairTemplates(const char* text) {
-    std::vector<PairTemplate> result;
-    PairTemplate* current = nullptr;
+void checkMirrorOrder(const std::vector<int>& order, int parts, int line) {
+    std::vector<int> seen(static_cast<std::size_t>(parts), 0);
+    for (int k : order) ++seen[static_cast<std::size_t>(k)];
+    for (int count : seen)
+        if (count != 1) fail(line, "the mirror draws every part once");
+}
+
+std::vector<Template> parseTemplates(const char* text) {
+    std::vector<Template> result;
+    Template* current = nullptr;
     int lineNumber = 0;
     int blockLine = 0;
     auto finish = [&]() {
         if (current == nullptr) return;
-        checkPairChildren(current->forward, *current, blockLine);
+        checkChildren(current->forward, *current, blockLine, false);
         if (current->mirrored) {
             checkMirrorOrder(current->mirrorOrder, current->parts, blockLine);
             if (!current->backward.empty()) fail(blockLine, "\"∨\" is the mirror or given in full");
         } else {
-            checkPairChildren(current->backward, *current, blockLine);
+            checkChildren(current->backward, *current, blockLine, true);
         }
-        if (current->connections.empty()) fail(blockLine, "no connections");
+        if (current->pair && current->connections.empty()) fail(blockLine, "no connections");
     };
     std::size_t start = 0;
     std::string_view line;
     while (nextLine(text, start, line, lineNumber)) {
         if (line.empty() || line.front() == '#') continue;
-        if (line.starts_with("pair ")) {
+        if (line.starts_with("template ") || line.starts_with("pair ")) {
             finish();
             result.emplace_back();
             current = &result.back();
+            current->pair = line.starts_with("pair ");
             blockLine = lineNumber;
-            readHeader(line, lineNumber, current->number, current->kind, current->parts);
-            if (diagramKindNumber(current->kind) != current->number ||
-                current->number < static_cast<int>(kFirstPairKind))
-                fail(lineNumber, "\"" + current->kind + "\" is not pair kind " + std::to_string(current->number));
-            if (current->parts < 3 || current->parts > 9) fail(lineNumber, "bad number of parts");
+            readHeader(line, lineNumber, *current);
             continue;
         }
         if (current == nullptr) fail(lineNumber, "a line outside a template");
-        Reader r(line, lineNumber, current->parts, &current->names);
+        Reader r(line, lineNumber, current->parts, current->names);
         if (r.accept("box ")) {
             current->boxWidth = r.sum();
             r.expect(" ; ");
             current->boxHeight = r.sum();
             if (!r.atEnd()) r.error("unexpected text");
         } else if (r.accept("name ")) {
-            const int index = nameIndex(*current, identifier(r));
+            const int index = nameIndex(*current, newName(r));
             r.expect(" = ");
             current->values.emplace_back(index, r.sum());
             if (!r.atEnd()) r.error("unexpected text");
         } else if (r.accept("stubs first")) {
             current->stubsFirst = true;
+            if (!r.atEnd()) r.error("unexpected text");
+        } else if (r.accept("pen 0")) {
+            current->penFirst = true;
             if (!r.atEnd()) r.error("unexpected text");
         } else if (r.accept("connect ")) {
             for (const std::string& group : splitItems(std::string(r.rest()), " | ")) {
@@ -864,11 +614,23 @@ std::vector<PairTemplate> parsePairTemplates(const char* text) {
                 current->mirrorOrder.push_back(k);
             } while (r.accept(", "));
             if (!r.atEnd()) r.error("unexpected text");
+        } else if (line.starts_with("∨ wire ") && line.size() > 9 &&
+                   std::isdigit(static_cast<unsigned char>(line[std::string_view("∨ wire ").size()]))) {
+            r.expect("∨ wire ");
+            const int index = r.integer();
+            r.expect(" as ");
+            Step step;
+            step.points = r.points();
+            if (!r.atEnd()) r.error("unexpected text");
+            int wires = 0;
+            for (const Step& s : current->forward) wires += s.kind == Step::Kind::Wire && s.condition.empty();
+            if (!current->mirrored || index < 1 || index > wires)
+                fail(lineNumber, "a replaced wire needs the mirror and one of its wires");
+            current->mirrorWires.emplace_back(index - 1, std::move(step));
         } else if (r.accept("∧ ")) {
-            current->forward.push_back(parsePairStep(r, *current));
-            if (current->forward.back().child.reversed) fail(lineNumber, "the forward layout reverses no part");
+            current->forward.push_back(parseStep(r, *current));
         } else if (r.accept("∨ ")) {
-            current->backward.push_back(parsePairStep(r, *current));
+            current->backward.push_back(parseStep(r, *current));
         } else {
             r.error("unknown line");
         }
@@ -877,134 +639,24 @@ std::vector<PairTemplate> parsePairTemplates(const char* text) {
     return result;
 }
 
-const std::vector<PairTemplate>& pairTemplates() {
-    static const std::vector<PairTemplate> parsed = parsePairTemplates(kPairBlockTemplateTable);
+// The kinds of the three tables, in the drawer's order within each.
+const std::vector<Template>& templates() {
+    static const std::vector<Template> parsed = [] {
+        std::vector<Template> all;
+        for (const char* table : {kRuleTemplateTable, kPairTemplateTable, kPairBlockTemplateTable})
+            for (Template& t : parseTemplates(table)) all.push_back(std::move(t));
+        return all;
+    }();
     return parsed;
 }
 
-const PairTemplate* pairTemplateOf(std::string_view kind) { return findKind(pairTemplates(), kind); }
-
-void drawPairStubs(const TemplateContext& c, const Values& v) {
-    c.wire(v.x, v.m, v.x + v.uw / 4.0, v.m);
-    c.wire(v.x + v.w, v.m, v.x + v.w - v.uw / 4.0, v.m);
+const Template* templateOf(std::string_view kind) {
+    for (const Template& t : templates())
+        if (t.kind == kind) return &t;
+    return nullptr;
 }
 
-// Whether a step is drawn, following its chain of "when … / otherwise …".
-bool pairStepDrawn(const PairStep& step, const Values& v, bool& chainTaken) {
-    bool all = true;
-    for (const PairAtom& atom : step.condition) all = all && holds(atom, v);
-    switch (step.chain) {
-        case PairStep::Chain::Always: return true;
-        case PairStep::Chain::When: chainTaken = all; return all;
-        case PairStep::Chain::OtherwiseWhen: {
-            const bool drawn = !chainTaken && all;
-            chainTaken = chainTaken || drawn;
-            return drawn;
-        }
-        case PairStep::Chain::Otherwise: {
-            const bool drawn = !chainTaken;
-            chainTaken = true;
-            return drawn;
-        }
-    }
-    return false;
-}
-
-void drawPairChild(const PairStep& step, TemplateContext& c, const Values& v) {
-    const Child& child = step.child;
-    const double X = evaluate(child.x, v);
-    const double Y = evaluate(child.y, v);
-    const auto bw = static_cast<float>(evaluate(child.w, v));
-    const auto bh = static_cast<float>(evaluate(child.h, v));
-    std::string side;
-    if (step.half >= 0) {
-        side = c.pairHalf(static_cast<std::size_t>(step.half));
-        if (step.toggled) side = toggleSide(side);
-    }
-    if (c.mirrored) {
-        c.placePart(static_cast<std::size_t>(child.part), X, Y, bw, bh, step.sliderDown, side);
-    } else {
-        const std::string token = child.reversed ? c.partReversed(static_cast<std::size_t>(child.part))
-                                                 : c.part(static_cast<std::size_t>(child.part));
-        c.child(token, X, Y, bw, bh, step.sliderDown, side);
-    }
-}
-
-void drawPairTemplate(TemplateContext& c) {
-    const PairTemplate* t = pairTemplateOf(c.kind);
-    // A description with too few parts or a tag without its two halves draws nothing.
-    if (t == nullptr || !c.hasParts(static_cast<std::size_t>(t->parts)) || c.pairHalves.size() < 2) return;
-    Values v = valuesOf(c, t->parts);
-    v.names.assign(t->names.size(), 0.0);
-    v.boxes.assign(static_cast<std::size_t>(t->parts), {0.0, 0.0, 0.0, 0.0});
-    for (const auto& [index, value] : t->values)
-        v.names[static_cast<std::size_t>(index)] = evaluate(value, v);
-    if (t->stubsFirst) {
-        c.canvas.setPenWidth(0);
-        drawPairStubs(c, v);
-    }
-    if (c.mark != "∧" && c.mark != "∨") return;
-    if (!t->stubsFirst) c.canvas.setPenWidth(0);
-    const bool mirror = c.mark == "∨" && t->mirrored;
-    const std::vector<PairStep>& steps = c.mark == "∧" || mirror ? t->forward : t->backward;
-    // Names and tests, then the boxes that the box names read.
-    for (const PairStep& step : steps) {
-        if (step.kind == PairStep::Kind::Name)
-            v.names[static_cast<std::size_t>(step.name)] = evaluate(step.value, v);
-        else if (step.kind == PairStep::Kind::Test)
-            v.names[static_cast<std::size_t>(step.name)] = holds(step.test, v) ? 1.0 : 0.0;
-    }
-    for (const PairStep& step : steps) {
-        if (step.kind != PairStep::Kind::Child) continue;
-        v.boxes[static_cast<std::size_t>(step.child.part)] = {
-            evaluate(step.child.x, v), evaluate(step.child.y, v),
-            static_cast<float>(evaluate(step.child.w, v)), static_cast<float>(evaluate(step.child.h, v))};
-    }
-    c.mirrored = mirror;
-    auto drawFrame = [&](const PairStep& step) {
-        if (!t->stubsFirst) drawPairStubs(c, v);
-        if (step.kind == PairStep::Kind::Frame) {
-            const double left = v.x + v.uw / 4.0;
-            const double right = v.x + v.w - v.uw / 4.0;
-            c.wire(left, evaluate(step.points[0].first, v), left, v.m);
-            c.wire(right, evaluate(step.points[0].second, v), right, v.m);
-        }
-    };
-    auto drawWire = [&](const PairStep& step) {
-        for (std::size_t i = 1; i < step.points.size(); ++i) {
-            c.wire(evaluate(step.points[i - 1].first, v), evaluate(step.points[i - 1].second, v),
-                   evaluate(step.points[i].first, v), evaluate(step.points[i].second, v));
-        }
-    };
-    std::vector<WirePoint> dots;
-    bool chainTaken = false;
-    auto drawStep = [&](const PairStep& step) {
-        if (step.kind == PairStep::Kind::Child) {
-            drawPairChild(step, c, v);
-        } else if (step.kind == PairStep::Kind::Wire || step.kind == PairStep::Kind::Dot) {
-            if (!pairStepDrawn(step, v, chainTaken)) return;
-            if (step.kind == PairStep::Kind::Wire) drawWire(step);
-            else dots.push_back({evaluate(step.points[0].first, v), evaluate(step.points[0].second, v)});
-        } else if (step.kind == PairStep::Kind::Stubs || step.kind == PairStep::Kind::Frame) {
-            drawFrame(step);
-        }
-    };
-    if (mirror) {
-        // The frame first, then the children in the mirror's order, then the
-        // wires and the dots.
-        for (const PairStep& step : steps)
-            if (step.kind == PairStep::Kind::Stubs || step.kind == PairStep::Kind::Frame) drawStep(step);
-        for (int k : t->mirrorOrder)
-            for (const PairStep& step : steps)
-                if (step.kind == PairStep::Kind::Child && step.child.part == k) drawStep(step);
-        for (const PairStep& step : steps)
-            if (step.kind == PairStep::Kind::Wire || step.kind == PairStep::Kind::Dot) drawStep(step);
-    } else {
-        for (const PairStep& step : steps) drawStep(step);
-    }
-    c.dots(dots);
-    c.mirrored = false;
-}
+// ---- Drawing ---------------------------------------------------------------
 
 // The values of a box worked out from grid sizes alone.
 Values gridValues(const std::vector<float>& widths, const std::vector<float>& heights) {
@@ -1016,9 +668,169 @@ Values gridValues(const std::vector<float>& widths, const std::vector<float>& he
     return v;
 }
 
-const bool kPairBlockTemplatesRegistered = [] {
+// The template-wide named values.
+void nameValues(const Template& t, Values& v) {
+    v.names.assign(t.names.size(), 0.0);
+    for (const auto& [index, value] : t.values) v.names[static_cast<std::size_t>(index)] = evaluate(value, v);
+}
+
+Values valuesOf(const TemplateContext& c, const Template& t) {
+    Values v{static_cast<double>(c.x), static_cast<double>(c.y), c.w, c.h, c.uw, c.uh, c.m, {}, {}, {}, {}};
+    for (int k = 0; k < t.parts; ++k) {
+        v.pw.push_back(c.pw(static_cast<std::size_t>(k)));
+        v.ph.push_back(c.ph(static_cast<std::size_t>(k)));
+        v.W.push_back(c.W(static_cast<std::size_t>(k)));
+        v.H.push_back(c.H(static_cast<std::size_t>(k)));
+    }
+    nameValues(t, v);
+    v.boxes.assign(static_cast<std::size_t>(t.parts), {0.0, 0.0, 0.0, 0.0});
+    return v;
+}
+
+void drawStubs(const TemplateContext& c, const Values& v) {
+    c.wire(v.x, v.m, v.x + v.uw / 4.0, v.m);
+    c.wire(v.x + v.w, v.m, v.x + v.w - v.uw / 4.0, v.m);
+}
+
+// Whether a step is drawn, following its chain of "when … / otherwise …".
+bool stepDrawn(const Step& step, const Values& v, bool& chainTaken) {
+    bool all = true;
+    for (const Atom& atom : step.condition) all = all && holds(atom, v);
+    switch (step.chain) {
+        case Step::Chain::Always: return true;
+        case Step::Chain::When: chainTaken = all; return all;
+        case Step::Chain::OtherwiseWhen: {
+            const bool drawn = !chainTaken && all;
+            chainTaken = chainTaken || drawn;
+            return drawn;
+        }
+        case Step::Chain::Otherwise: {
+            const bool drawn = !chainTaken;
+            chainTaken = true;
+            return drawn;
+        }
+    }
+    return false;
+}
+
+void drawChild(const Step& step, TemplateContext& c, const Values& v) {
+    const Child& child = step.child;
+    const double X = evaluate(child.x, v);
+    const double Y = evaluate(child.y, v);
+    const auto bw = static_cast<float>(evaluate(child.w, v));
+    const auto bh = static_cast<float>(evaluate(child.h, v));
+    std::string side;
+    switch (step.side) {
+        case SideSource::None: break;
+        case SideSource::Tag: side = c.tag; break;
+        case SideSource::FirstHalf: side = c.pairHalf(0); break;
+        case SideSource::SecondHalf: side = c.pairHalf(1); break;
+    }
+    if (step.toggled) side = toggleSide(side);
+    if (c.mirrored) {
+        c.placePart(static_cast<std::size_t>(child.part), X, Y, bw, bh, step.sliderDown, side);
+    } else {
+        const std::string token = child.reversed ? c.partReversed(static_cast<std::size_t>(child.part))
+                                                 : c.part(static_cast<std::size_t>(child.part));
+        c.child(token, X, Y, bw, bh, step.sliderDown, side);
+    }
+}
+
+void drawTemplate(TemplateContext& c) {
+    const Template* t = templateOf(c.kind);
+    // A description with too few parts or a pair tag without its two halves draws nothing.
+    if (t == nullptr || !c.hasParts(static_cast<std::size_t>(t->parts)) || (t->pair && c.pairHalves.size() < 2))
+        return;
+    Values v = valuesOf(c, *t);
+    if (t->stubsFirst) {
+        if (t->penFirst) c.canvas.setPenWidth(0);
+        drawStubs(c, v);
+    }
+    if (c.mark != "∧" && c.mark != "∨") return;
+    if (t->penFirst && !t->stubsFirst) c.canvas.setPenWidth(0);
+    const bool mirror = c.mark == "∨" && t->mirrored;
+    const std::vector<Step>& steps = c.mark == "∧" || mirror ? t->forward : t->backward;
+    // Names and tests, then the boxes that the box names read.
+    for (const Step& step : steps) {
+        if (step.kind == Step::Kind::Name)
+            v.names[static_cast<std::size_t>(step.name)] = evaluate(step.value, v);
+        else if (step.kind == Step::Kind::Test)
+            v.names[static_cast<std::size_t>(step.name)] = holds(step.test, v) ? 1.0 : 0.0;
+    }
+    for (const Step& step : steps) {
+        if (step.kind != Step::Kind::Child) continue;
+        v.boxes[static_cast<std::size_t>(step.child.part)] = {
+            evaluate(step.child.x, v), evaluate(step.child.y, v),
+            static_cast<float>(evaluate(step.child.w, v)), static_cast<float>(evaluate(step.child.h, v))};
+    }
+    c.mirrored = mirror;
+    auto drawFrame = [&](const Step& step) {
+        if (!t->stubsFirst) drawStubs(c, v);
+        if (step.kind == Step::Kind::Frame) {
+            const double left = v.x + v.uw / 4.0;
+            const double right = v.x + v.w - v.uw / 4.0;
+            c.wire(left, evaluate(step.points[0].first, v), left, v.m);
+            c.wire(right, evaluate(step.points[0].second, v), right, v.m);
+        }
+    };
+    auto drawWire = [&](const Step& step) {
+        for (std::size_t i = 1; i < step.points.size(); ++i) {
+            c.wire(evaluate(step.points[i - 1].first, v), evaluate(step.points[i - 1].second, v),
+                   evaluate(step.points[i].first, v), evaluate(step.points[i].second, v));
+        }
+    };
+    std::vector<WirePoint> dots;
+    bool chainTaken = false;
+    int wireIndex = 0;
+    auto drawStep = [&](const Step& step) {
+        if (step.kind == Step::Kind::Child) {
+            drawChild(step, c, v);
+        } else if (step.kind == Step::Kind::Wire || step.kind == Step::Kind::Dot) {
+            const Step* drawn = &step;
+            if (mirror && step.kind == Step::Kind::Wire && step.condition.empty()) {
+                for (const auto& [index, other] : t->mirrorWires)
+                    if (index == wireIndex) drawn = &other;
+                ++wireIndex;
+            }
+            if (!stepDrawn(step, v, chainTaken)) return;
+            if (step.kind == Step::Kind::Dot) {
+                dots.push_back({evaluate(step.points[0].first, v), evaluate(step.points[0].second, v)});
+            } else {
+                // A wire of its own in the mirror is drawn as written.
+                c.mirrored = mirror && drawn == &step;
+                drawWire(*drawn);
+                c.mirrored = mirror;
+            }
+        } else if (step.kind == Step::Kind::Dots) {
+            c.dots(dots);
+            dots.clear();
+        } else if (step.kind == Step::Kind::Stubs || step.kind == Step::Kind::Frame) {
+            drawFrame(step);
+        }
+    };
+    if (mirror) {
+        // The frame first, then the children in the mirror's order, then the
+        // wires and the dots.
+        for (const Step& step : steps)
+            if (step.kind == Step::Kind::Stubs || step.kind == Step::Kind::Frame) drawStep(step);
+        for (int k : t->mirrorOrder)
+            for (const Step& step : steps)
+                if (step.kind == Step::Kind::Child && step.child.part == k) drawStep(step);
+        for (const Step& step : steps)
+            if (step.kind == Step::Kind::Wire || step.kind == Step::Kind::Dot || step.kind == Step::Kind::Dots)
+                drawStep(step);
+    } else {
+        for (const Step& step : steps) drawStep(step);
+    }
+    c.dots(dots);
+    c.mirrored = false;
+}
+
+// Reads the tables and registers the templates when the program starts; a
+// bad line stops the program at once.
+const bool kTemplatesRegistered = [] {
     try {
-        for (const PairTemplate& t : pairTemplates()) registerTemplate(t.kind, drawPairTemplate);
+        for (const Template& t : templates()) registerTemplate(t.kind, drawTemplate);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         std::abort();
@@ -1028,45 +840,22 @@ const bool kPairBlockTemplatesRegistered = [] {
 
 }  // namespace
 
-std::vector<RuleTemplateInfo> checkRuleTemplates(const char* text) {
-    std::vector<RuleTemplateInfo> info;
+std::vector<TemplateInfo> checkTemplates(const char* text) {
+    std::vector<TemplateInfo> info;
     for (const Template& t : parseTemplates(text))
-        info.push_back({t.kind, t.number, t.parts, t.mirrored});
-    return info;
-}
-
-std::vector<PairTemplateInfo> checkPairTemplates(const char* text) {
-    std::vector<PairTemplateInfo> info;
-    for (const PairTemplate& t : parsePairTemplates(text))
         info.push_back({t.kind, t.number, t.parts, t.mirrored, t.stubsFirst, t.connections});
     return info;
 }
 
-bool pairTemplateBox(std::string_view kind, const std::vector<float>& widths,
-                     const std::vector<float>& heights, float& width, float& height) {
-    (void)kPairBlockTemplatesRegistered;
-    const PairTemplate* t = pairTemplateOf(kind);
+bool templateBox(std::string_view kind, const std::vector<float>& widths,
+                 const std::vector<float>& heights, float& width, float& height) {
+    (void)kTemplatesRegistered;
+    const Template* t = templateOf(kind);
     if (t == nullptr || widths.size() < static_cast<std::size_t>(t->parts) ||
         heights.size() < static_cast<std::size_t>(t->parts))
         return false;
     Values v = gridValues(widths, heights);
-    v.names.assign(t->names.size(), 0.0);
-    for (const auto& [index, value] : t->values)
-        v.names[static_cast<std::size_t>(index)] = evaluate(value, v);
-    width = static_cast<float>(evaluate(t->boxWidth, v));
-    height = static_cast<float>(evaluate(t->boxHeight, v));
-    return true;
-}
-
-bool ruleTemplateBox(std::string_view kind, const std::vector<float>& widths,
-                     const std::vector<float>& heights, float& width, float& height) {
-    (void)kRuleTemplatesRegistered;
-    const Template* t = templateOf(kind);
-    if (t == nullptr) return pairTemplateBox(kind, widths, heights, width, height);
-    if (widths.size() < static_cast<std::size_t>(t->parts) ||
-        heights.size() < static_cast<std::size_t>(t->parts))
-        return false;
-    const Values v = gridValues(widths, heights);
+    nameValues(*t, v);
     width = static_cast<float>(evaluate(t->boxWidth, v));
     height = static_cast<float>(evaluate(t->boxHeight, v));
     return true;

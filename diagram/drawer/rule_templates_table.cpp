@@ -12,7 +12,7 @@ box W0 + W1 + 0.75 ; max(H0, H1) + 0.25
 ∧ wire (x, m)-(x + uw/4, m)-(x + uw/4, y + uh/16)-(x + w'0/2 + uw/2, y + uh/16)-(x + w'0/2 + uw/2, y + uh/8)
 ∧ wire (x + uw/2, m)-(x + uw/2, y + h − uh/16)-(x + w − uw/4, y + h − uh/16)-(x + w − uw/4, m)-(x + w, m)
 ∧ dot (x + w − uw/4, m)
-∨ mirror opp(P1), P0
+∨ mirror P1, P0
 ∨ wire 1 as (x + w, m)-(x + w − uw/4, m)-(x + w − uw/4, y + uh/16)-(⌊x + w'1 + uw/4⌋ + w'0/2, y + uh/16)-(⌊x + w'1 + uw/4⌋ + w'0/2, y + uh/8)
 
 template 1 ε 2
@@ -24,7 +24,7 @@ box W0 + W1 + 0.5 ; H0 + H1
 ∧ wire (x + w'0 + uw/4, y + h'1/2)-(x + w'0/2 + uw/4, y + h'1/2)-(x + w'0/2 + uw/4, y + h'1)
 ∧ wire (x + w'0 + w'1 + uw/4, y + h'1/2)-(x + w'0 + w'1 + uw/4, y + h'0/2 + h'1)-(x + w'0 + uw/4, y + h'0/2 + h'1)
 ∧ dot (x + w − uw/4, m)
-∨ mirror opp(P1), P0
+∨ mirror P1, P0
 
 template 2 γ 2
 box W0 + W1 + 0.25 ; max(H0, H1) + 0.25
@@ -33,7 +33,7 @@ box W0 + W1 + 0.25 ; max(H0, H1) + 0.25
 ∧ wire (x + w'0 + w'1, m)-(x + w'0 + w'1, y + uh/16)-(x + w'0/2, y + uh/16)-(x + w'0/2, y + uh/8)
 ∧ wire (x + w − uw/4, m)-(x + w, m)
 ∧ dot (x + w'0 + w'1, m)
-∨ mirror opp(P1), P0
+∨ mirror P1, P0
 
 template 3 ζ 3
 box W0 + max(W1, W2) + 0.5 ; H2 + max(H0, H1)
@@ -45,7 +45,7 @@ box W0 + max(W1, W2) + 0.5 ; H2 + max(H0, H1)
 ∧ wire (x + w − uw/4, y + h'2/2)-(x + w − uw/4, y + h'2 + max(h'0, h'1)/2)
 ∧ wire (x + w − uw/4, m)-(x + w, m)
 ∧ dot (x + w − uw/4, m)
-∨ mirror opp(P2), opp(P1), P0
+∨ mirror P2, P1, P0
 ∨ wire 2 as (x + max(w'1, w'2) + uw/4, y + h'2/2)-(⌊x + max(w'1, w'2) + uw/4⌋ + w'0/2, y + h'2/2)-(⌊x + max(w'1, w'2) + uw/4⌋ + w'0/2, y + h'2)
 
 template 4 β 3
@@ -56,7 +56,7 @@ box W0 + W1 + W2 + 0.75 ; max(H0, H1, H2) + 0.25
 ∧ wire (x, m)-(x + uw/4, m)-(x + uw/4, y + uh/16)-(⌊x + w'1 + uw/2⌋ + w'0/2, y + uh/16)-(⌊x + w'1 + uw/2⌋ + w'0/2, y + uh/8)
 ∧ wire (x + uw/2, m)-(x + uw/2, y + h − uh/16)-(x + w − uw/4, y + h − uh/16)-(x + w − uw/4, m)-(x + w, m)
 ∧ dot (x + w − uw/4, m)
-∨ mirror opp(P2), P0, opp(P1)
+∨ mirror P2, P0, P1
 ∨ wire 1 as (x + w, m)-(x + w − uw/4, m)-(x + w − uw/4, y + uh/16)-(⌊x + w'2 + uw/4⌋ + w'0/2, y + uh/16)-(⌊x + w'2 + uw/4⌋ + w'0/2, y + uh/8)
 
 template 5 ☆ 3
@@ -73,7 +73,7 @@ box W0 + W1 + W2 + 0.5 ; H0 + max(H1, H2)
 ∧ dot (x + uw/4, m)
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + w'0/2 + w'1 + uw/4, y + max(h'1, h'2)/2)
-∨ mirror opp(P2), P0, opp(P1)
+∨ mirror P2, P0, P1
 
 template 6 △ 4
 box W0 + W3 + max(W1, W2) + 0.5 ; max(H0, H1) + max(H2, H3)
@@ -90,7 +90,7 @@ box W0 + W3 + max(W1, W2) + 0.5 ; max(H0, H1) + max(H2, H3)
 ∧ dot (x + uw/4, m)
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + w'0/2 + max(w'1, w'2) + uw/4, y + max(h'2, h'3)/2)
-∨ mirror opp(P3), P0, opp(P2), opp(P1)
+∨ mirror P3, P0, P2, P1
 
 template 7 ◇ 5
 box W0 + max(W1, W3) + max(W2, W4) + 0.5 ; max(H0, H1, H2) + max(H3, H4)
@@ -108,7 +108,7 @@ box W0 + max(W1, W3) + max(W2, W4) + 0.5 ; max(H0, H1, H2) + max(H3, H4)
 ∧ dot (x + uw/4, m)
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + w'0/2 + max(w'1, w'3) + uw/4, y + max(h'3, h'4)/2)
-∨ mirror opp(P4), opp(P2), P0, opp(P3), opp(P1)
+∨ mirror P4, P2, P0, P3, P1
 
 template 8 ★ 4
 box W0 + W1 + W2 + W3 + 0.5 ; H0 + H1 + max(H2, H3)
@@ -219,7 +219,7 @@ box W2 + max(W0, W1) + 0.5 ; H0 + max(H1, H2) + 0.125
 ∧ dot (x + uw/4, m)
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + max(w'0, w'1) + uw/4, y + h − max(h'1, h'2)/2)
-∨ mirror opp(P2), P0, opp(P1)
+∨ mirror P2, P0, P1
 
 template 12 ∪ 4
 box W0 + W3 + max(W1, W2) + 0.5 ; max(H0, H1) + max(H2, H3) + 0.125
@@ -236,7 +236,7 @@ box W0 + W3 + max(W1, W2) + 0.5 ; max(H0, H1) + max(H2, H3) + 0.125
 ∧ dot (x + uw/4, m)
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + w'0 + max(w'1, w'2) + uw/4, y + h − max(h'2, h'3)/2)
-∨ mirror opp(P3), P0, opp(P2), opp(P1)
+∨ mirror P3, P0, P2, P1
 
 template 13 ∝ 4
 box max(W0, W2) + max(W1, W3) + 0.5 ; H0 + H1 + max(H2, H3)
@@ -251,11 +251,14 @@ box max(W0, W2) + max(W1, W3) + 0.5 ; H0 + H1 + max(H2, H3)
 ∧ wire (x + max(w'0, w'2) + uw/4, y + h'0/2 + h'1)-(x + max(w'0, w'2) + uw/4, y + h − max(h'2, h'3)/2)
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + max(w'0, w'2) + uw/4, y + h − max(h'2, h'3)/2)
+∧ dots
 ∧ when h'0/2 + h'1 − h/2 > 1e-7 : wire (x + uw/4, m)-(x + uw/4, y + h − max(h'2, h'3)/2)
 ∧ when h'0/2 + h'1 − h/2 > 1e-7 : dot (x + uw/4, y + h'0/2 + h'1)
+∧ dots
 ∧ when h'0/2 + h'1 − h/2 ≤ 1e-7 : wire (x + uw/4, y + h'0/2 + h'1)-(x + uw/4, y + h − max(h'2, h'3)/2)
 ∧ when h'0/2 + h'1 − h/2 ≤ 1e-7 : dot (x + uw/4, m)
-∨ mirror opp(P3), opp(P1), P0, opp(P2)
+∧ dots
+∨ mirror P3, P1, P0, P2
 
 template 14 ≌ 5
 box W0 + max(W1, W3) + max(W2, W4) + 0.5 ; H2 + max(H0, H1) + max(H3, H4)
@@ -271,11 +274,14 @@ box W0 + max(W1, W3) + max(W2, W4) + 0.5 ; H2 + max(H0, H1) + max(H3, H4)
 ∧ wire (x + w'0/2 + max(w'1, w'3) + uw/4, y + h'2)-(x + w'0/2 + max(w'1, w'3) + uw/4, y + h'2/2)-(x + w'0 + max(w'1, w'3) + uw/4, y + h'2/2)
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + w'0 + max(w'1, w'3) + uw/4, y + h − max(h'3, h'4)/2)
+∧ dots
 ∧ when h'2 + max(h'0, h'1)/2 − h/2 > 1e-7 : wire (x + uw/4, m)-(x + uw/4, y + h − max(h'3, h'4)/2)
 ∧ when h'2 + max(h'0, h'1)/2 − h/2 > 1e-7 : dot (x + uw/4, y + h'2 + max(h'0, h'1)/2)
+∧ dots
 ∧ when h'2 + max(h'0, h'1)/2 − h/2 ≤ 1e-7 : wire (x + uw/4, y + h'2 + max(h'0, h'1)/2)-(x + uw/4, y + h − max(h'3, h'4)/2)
 ∧ when h'2 + max(h'0, h'1)/2 − h/2 ≤ 1e-7 : dot (x + uw/4, m)
-∨ mirror opp(P4), opp(P2), P0, opp(P3), opp(P1)
+∧ dots
+∨ mirror P4, P2, P0, P3, P1
 
 template 15 ≯ 4
 box W2 + W3 + max(W0, W1) + 0.5 ; H0 + H1 + max(H2, H3) + 0.125
@@ -292,7 +298,7 @@ box W2 + W3 + max(W0, W1) + 0.5 ; H0 + H1 + max(H2, H3) + 0.125
 ∧ dot (x + uw/4, m)
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + w'2 + uw/4, y + h − max(h'2, h'3)/2)
-∨ mirror opp(P3), opp(P1), P0, opp(P2)
+∨ mirror P3, P1, P0, P2
 
 template 16 ∩ 5
 box W4 + max(W0, W1) + max(W2, W3) + 0.5 ; H1 + max(H0, H2) + max(H3, H4) + 0.125
@@ -310,7 +316,7 @@ box W4 + max(W0, W1) + max(W2, W3) + 0.5 ; H1 + max(H0, H2) + max(H3, H4) + 0.12
 ∧ dot (x + uw/4, m)
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + max(w'2, w'3) + uw/4, y + h − max(h'3, h'4)/2)
-∨ mirror opp(P4), opp(P1), P0, opp(P3), opp(P2)
+∨ mirror P4, P1, P0, P3, P2
 
 template 17 ∞ 5
 box W3 + max(W0, W1) + max(W2, W4) + 0.5 ; H0 + H1 + H2 + max(H3, H4)
@@ -328,11 +334,14 @@ box W3 + max(W0, W1) + max(W2, W4) + 0.5 ; H0 + H1 + H2 + max(H3, H4)
 ∧ wire (x + w'3 + max(w'0, w'1) + uw/4, y + h'0/2 + h'2)-(x + w'3 + max(w'0, w'1) + uw/4, y + h'0 + h'1/2 + h'2)
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + w'3 + uw/4, y + h − max(h'3, h'4)/2)
+∧ dots
 ∧ when h'0/2 + h'2 − h/2 > 1e-7 : wire (x + uw/4, m)-(x + uw/4, y + h − max(h'3, h'4)/2)
 ∧ when h'0/2 + h'2 − h/2 > 1e-7 : dot (x + uw/4, y + h'0/2 + h'2)
+∧ dots
 ∧ when h'0/2 + h'2 − h/2 ≤ 1e-7 : wire (x + uw/4, y + h'0/2 + h'2)-(x + uw/4, y + h − max(h'3, h'4)/2)
 ∧ when h'0/2 + h'2 − h/2 ≤ 1e-7 : dot (x + uw/4, m)
-∨ mirror opp(P4), opp(P2), opp(P1), P0, opp(P3)
+∧ dots
+∨ mirror P4, P2, P1, P0, P3
 
 template 18 ∽ 6
 box max(W0, W1) + max(W2, W4) + max(W3, W5) + 0.5 ; H1 + H3 + max(H0, H2) + max(H4, H5)
@@ -350,11 +359,15 @@ box max(W0, W1) + max(W2, W4) + max(W3, W5) + 0.5 ; H1 + H3 + max(H0, H2) + max(
 ∧ wire (x + max(w'0, w'1) + max(w'2, w'4) + uw/4, y + h'3 + max(h'0, h'2)/2)-(x + max(w'0, w'1) + max(w'2, w'4) + uw/4, y + h'1/2 + h'3 + max(h'0, h'2))
 ∧ dot (x + w − uw/4, m)
 ∧ dot (x + max(w'2, w'4) + uw/4, y + h − max(h'4, h'5)/2)
+∧ dots
 ∧ when h'3 + max(h'0, h'2)/2 − h/2 > 1e-7 : wire (x + uw/4, m)-(x + uw/4, y + h − max(h'4, h'5)/2)
 ∧ when h'3 + max(h'0, h'2)/2 − h/2 > 1e-7 : dot (x + uw/4, y + h'3 + max(h'0, h'2)/2)
+∧ dots
 ∧ when h'3 + max(h'0, h'2)/2 − h/2 ≤ 1e-7 : wire (x + uw/4, y + h'3 + max(h'0, h'2)/2)-(x + uw/4, y + h − max(h'4, h'5)/2)
 ∧ when h'3 + max(h'0, h'2)/2 − h/2 ≤ 1e-7 : dot (x + uw/4, m)
-∨ mirror opp(P5), opp(P3), opp(P1), P0, opp(P4), opp(P2)
+∧ dots
+∨ mirror P5, P3, P1, P0, P4, P2
+
 )TEMPLATES";
 
 }  // namespace quendral

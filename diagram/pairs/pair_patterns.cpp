@@ -32,7 +32,6 @@ constexpr int kThird = 12;
 constexpr int kNew = kThird + kThirdTokenCount;  // N∧ N∨ N○ N◎ N●
 constexpr std::array<std::string_view, 3> kTerminalMarks = {"○", "◎", "●"};
 constexpr std::array<std::string_view, 5> kNewMarks = {"∧", "∨", "○", "◎", "●"};
-enum Element { kI, kJ };
 // Flags: nine N, nine P, 27 M.
 constexpr int kSharedFlags = 0;
 constexpr int kPairFlags = 9;
@@ -232,10 +231,35 @@ void checkRenaming(const Rule& rule) {
           "a row renames exactly one token to N∧ and one to N∨, or one each to N○, N◎ and N●");
 }
 
+// Members are joined by the kind; a first member written as an element is
+// followed by its mark and the kind, and a last one closed by its mark.
+void checkDescriptionLiterals(const Rule& rule) {
+    using Piece = rules::DescriptionPiece;
+    const auto& pieces = rule.description;
+    auto isMark = [](const std::string& text) {
+        return std::find(kTerminalMarks.begin(), kTerminalMarks.end(), text) != kTerminalMarks.end();
+    };
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (pieces[k].kind != Piece::Kind::Literal) continue;
+        const std::string& literal = pieces[k].literal;
+        const bool afterElement = k > 0 && pieces[k - 1].kind == Piece::Kind::Element;
+        bool known = false;
+        if (afterElement && k == 1) {
+            known = literal.ends_with(rule.kind) && isMark(literal.substr(0, literal.size() - rule.kind.size()));
+        } else if (afterElement && k + 1 == pieces.size()) {
+            known = isMark(literal);
+        } else {
+            known = literal == rule.kind;
+        }
+        check(known, rule, "the description literal \"" + literal + "\" is not in its place");
+    }
+}
+
 void checkRule(const Rule& rule, int expectedNumber) {
     check(rule.number == expectedNumber, rule, "expected pattern " + std::to_string(expectedNumber));
     check(rule.group >= 1, rule, "a row stands for at least one block");
     check(isPairKind(rule.kind), rule, "unknown pair kind \"" + rule.kind + "\"");
+    checkDescriptionLiterals(rule);
     checkTags(rule);
     checkRenaming(rule);
 }

@@ -35,10 +35,12 @@ extern const char* const kPairPatternTable;
 const rules::Vocabulary& pairVocabulary();
 
 // Parses the explicit rows and the block rows as one list and checks it:
-// numbered 1, 2, 3 ... without gaps, every kind a pair kind, the tags PairTags
-// obeying the tag rule (the half of a first member written with ○ is 左, with
-// ● 右; of a last member written with ● 左, with ○ 右; a ◎ member's half is
-// free), and each row renaming exactly one token to N∧ and one to N∨, or
+// numbered 1, 2, 3 ... without gaps, every kind a pair kind, members joined
+// by the kind (a first member written as an element followed by its mark and
+// the kind, a last one closed by its mark),
+// the tags PairTags obeying the tag rule (the half of a first member written
+// with ○ is 左, with ● 右; of a last member written with ● 左, with ○ 右; a ◎
+// member's half is free), and each row renaming exactly one token to N∧ and one to N∨, or
 // exactly one each to N○, N◎ and N●. Throws rules::RuleTableError naming the
 // bad row.
 std::vector<rules::Rule> loadPairPatterns(std::string_view explicitRows, std::string_view blockRows);

@@ -1,4 +1,4 @@
-// "quendral-probe pass parallel3|hanging|grow|across" prints what a direct
+// "quendral-probe pass parallel3|hanging|grow|across|pairs" prints what a direct
 // call of the pass makes of the same node list.
 #include <gtest/gtest.h>
 
@@ -55,6 +55,9 @@ TEST(ProbePasses, MatchDirectCalls) {
         {"across", reduceAcrossThreeTerminal,
          "count 1\nvc 拟电源1 *电源1∧* 1 1 *\nnode 拟电源1∧|变阻器1◎|\n"
          "node 变阻器1○|电灯1∧|电阻1∧|\nnode 电灯1∨|变阻器1●|\nnode 电阻1∨|拟电源1∨|\n"},
+        {"pairs", reducePartPairs,
+         "count 1\nvc 拟电源1 *电源1∧* 1 1 *\nnode 变阻器1◎|变阻器2◎|\nnode 变阻器1○|电灯1∧|\n"
+         "node 电灯1∨|变阻器2○|\nnode 变阻器1●|拟电源1∧|\nnode 变阻器2●|拟电源1∨|\n"},
     };
     for (const Case& c : cases) {
         const std::string expected = testing::runPassScript(c.pass, c.input);

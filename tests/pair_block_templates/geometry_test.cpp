@@ -15,8 +15,8 @@ namespace {
 
 using namespace quendral::testing;
 
-const std::vector<PairTemplateInfo>& table() {
-    static const std::vector<PairTemplateInfo> info = checkPairTemplates(kPairBlockTemplateTable);
+const std::vector<TemplateInfo>& table() {
+    static const std::vector<TemplateInfo> info = checkTemplates(kPairBlockTemplateTable);
     return info;
 }
 
@@ -30,7 +30,7 @@ TEST(PairBlockTable, HoldsTheSeventySevenKindsInTheDrawersOrder) {
         const std::string kind(kDiagramKinds[k]);
         if (kOtherPairKinds.count(kind)) continue;
         ASSERT_LT(next, table().size());
-        const PairTemplateInfo& info = table()[next++];
+        const TemplateInfo& info = table()[next++];
         EXPECT_EQ(info.kind, kind);
         EXPECT_EQ(info.number, static_cast<int>(k));
         EXPECT_EQ(findTemplate(kind) != nullptr, true) << kind;
@@ -71,7 +71,7 @@ TEST(PairBlockTable, BadLinesAreRejected) {
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(checkPairTemplates(text), std::runtime_error);
+        EXPECT_THROW(checkTemplates(text), std::runtime_error);
     }
 }
 
@@ -113,7 +113,7 @@ std::vector<SizeCase> sizeCases(int n) {
     return cases;
 }
 
-void checkDrawing(const PairComposite& c, const PairTemplateInfo& info, const std::string& mark) {
+void checkDrawing(const PairComposite& c, const TemplateInfo& info, const std::string& mark) {
     // Twice the grid unit, so that the pixel tolerance of the check stays
     // well below the smallest gap of a figure.
     const TemplateDrawing d = drawPair(c, mark, 192.0f, 96.0f);
@@ -141,7 +141,7 @@ void checkDrawing(const PairComposite& c, const PairTemplateInfo& info, const st
 }
 
 TEST(PairBlockGeometry, EveryKindInBothMarksJoinsItsConnections) {
-    for (const PairTemplateInfo& info : table()) {
+    for (const TemplateInfo& info : table()) {
         bool turned = false;
         for (const SizeCase& sizes : sizeCases(info.parts)) {
             // The two halves of the tag take turns.
@@ -156,7 +156,7 @@ TEST(PairBlockGeometry, EveryKindInBothMarksJoinsItsConnections) {
 }
 
 TEST(PairBlockGeometry, EveryKindWithRealMembers) {
-    for (const PairTemplateInfo& info : table()) {
+    for (const TemplateInfo& info : table()) {
         const std::vector<float> ones(static_cast<std::size_t>(info.parts), 1.0f);
         for (const std::string tag : {"左+左", "右+右"}) {
             const PairComposite c = makePairComposite(info.kind, ones, ones, tag, true);
@@ -173,7 +173,7 @@ TEST(PairBlockGeometry, EveryKindWithRealMembers) {
 // kinds whose "∨" keeps the children and swaps only the outer wires.
 TEST(PairBlockGeometry, SidesAndTurningOfTheChildren) {
     const std::set<std::string> keepChildren = {"┐", "┙", "┑", "┛", "┓"};
-    for (const PairTemplateInfo& info : table()) {
+    for (const TemplateInfo& info : table()) {
         const std::vector<float> ones(static_cast<std::size_t>(info.parts), 1.0f);
         const PairComposite c = makePairComposite(info.kind, ones, ones, "左+右", false);
         for (const std::string mark : {"∧", "∨"}) {
@@ -203,7 +203,7 @@ TEST(PairBlockGeometry, SidesAndTurningOfTheChildren) {
 // Any other mark draws nothing, or the two stubs alone from ┢ on; a
 // description with too few parts or a tag without "+" draws nothing.
 TEST(PairBlockGeometry, OtherMarksAndIncompleteRecords) {
-    for (const PairTemplateInfo& info : table()) {
+    for (const TemplateInfo& info : table()) {
         SCOPED_TRACE(info.kind);
         const std::vector<float> ones(static_cast<std::size_t>(info.parts), 1.0f);
         const PairComposite c = makePairComposite(info.kind, ones, ones, "左+右", true);

@@ -48,12 +48,12 @@ protected:
 
 TEST_P(HandMadeRecord, DrawsThroughTheDispatch) {
     const HandMade& r = GetParam();
-    const PairTemplateInfo& info = pairInfo(r.kind);
+    const TemplateInfo& info = pairInfo(r.kind);
     const std::vector<std::string> parts = splitItems(r.description, r.kind);
     ASSERT_EQ(parts.size(), static_cast<std::size_t>(info.parts));
     std::vector<float> sizes(parts.size(), 1.0f);
     float wu = 0.0f, hu = 0.0f;
-    ASSERT_TRUE(pairTemplateBox(r.kind, sizes, sizes, wu, hu));
+    ASSERT_TRUE(templateBox(r.kind, sizes, sizes, wu, hu));
     EXPECT_EQ(wu, r.width);
     EXPECT_EQ(hu, r.height);
 

@@ -56,7 +56,7 @@ inline PairComposite makePairComposite(const std::string& kind, const std::vecto
         c.parts.push_back(token);
         description += (k == 0 ? "" : kind) + token;
     }
-    EXPECT_TRUE(pairTemplateBox(kind, widths, heights, c.Wu, c.Hu)) << kind;
+    EXPECT_TRUE(templateBox(kind, widths, heights, c.Wu, c.Hu)) << kind;
     c.name = "拟组件" + std::to_string(c.records.size() + 1);
     c.records.push_back({c.name, description, 0.0, c.Wu, c.Hu, tag});
     return c;
@@ -84,7 +84,7 @@ inline std::string connectionToken(const PairComposite& c, const std::string& na
 // The groups a kind's "connect" line names, with every terminal it leaves
 // out as a group of its own.
 inline std::set<std::set<std::string>> expectedGroups(const PairComposite& c,
-                                                      const PairTemplateInfo& info) {
+                                                      const TemplateInfo& info) {
     std::set<std::set<std::string>> groups;
     std::set<std::string> named;
     for (const auto& group : info.connections) {
@@ -107,9 +107,9 @@ inline std::set<std::set<std::string>> expectedGroups(const PairComposite& c,
     return groups;
 }
 
-inline const PairTemplateInfo& pairInfo(const std::string& kind) {
-    static const std::vector<PairTemplateInfo> table = checkPairTemplates(kPairBlockTemplateTable);
-    for (const PairTemplateInfo& info : table)
+inline const TemplateInfo& pairInfo(const std::string& kind) {
+    static const std::vector<TemplateInfo> table = checkTemplates(kPairBlockTemplateTable);
+    for (const TemplateInfo& info : table)
         if (info.kind == kind) return info;
     ADD_FAILURE() << "no pair template " << kind;
     return table.front();

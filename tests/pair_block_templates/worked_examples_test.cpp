@@ -352,7 +352,7 @@ TEST(PairBlockExamples, MirrorWhenEveryRowFillsItsColumn) {
                                  {"ㄋ", 6, {{3, 2.0f}, {2, 2.0f}}}, {"ㄘ", 4, {{2, 2.0f}}},
                                  {"ㄨ", 5, {{3, 2.0f}}},           {"ㄜ", 5, {{3, 2.0f}}},
                                  {"├", 4, {{1, 2.0f}}},            {"┝", 4, {{1, 3.0f}}}};
-    for (const PairTemplateInfo& info : checkPairTemplates(kPairBlockTemplateTable)) {
+    for (const TemplateInfo& info : checkTemplates(kPairBlockTemplateTable)) {
         if (info.mirrored) cases.push_back({info.kind, info.parts, {{info.parts / 2, 2.0f}}});
     }
     auto undirected = [](const Segment& s, double mirrorAbout) {

@@ -3,10 +3,7 @@
 // diagram is no longer refused.
 #include <gtest/gtest.h>
 
-#include "diagram/diagram_commands.h"
-#include "diagram/diagram_window.h"
 #include "diagram/driver.h"
-#include "platform/dialogs.h"
 #include "platform/window.h"
 #include "tests/support/testkit.h"
 
@@ -34,16 +31,7 @@ TEST(PairBenches, TwoRheostatsWiredToEachOtherAreFolded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        destroyAllWindows();
-        setWindowFactory({});
-        std::vector<std::string> messages;
-        setMessageBoxHandler([&](const std::string& text, const std::string&, int) {
-            messages.push_back(text);
-            return kAnswerOk;
-        });
-        testkit::loadFixture(c.fixture);
-        onMainWindowDrawCircuitDiagramMenuSelect();
-        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(testkit::drawFixtureDiagram(c.fixture), std::vector<std::string>{});
         const DiagramRunRecord& run = lastDiagramRun();
         EXPECT_EQ(run.message, "");
         ASSERT_EQ(run.virtualComponents.size(), c.records.size() + 1);

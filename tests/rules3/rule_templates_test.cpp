@@ -58,7 +58,7 @@ protected:
         }
         float wu = 0;
         float hu = 0;
-        ASSERT_TRUE(ruleTemplateBox(kind, widths, heights, wu, hu));
+        ASSERT_TRUE(templateBox(kind, widths, heights, wu, hu));
         const std::string name = "拟组件" + std::to_string(records.size() + 1);
         records.push_back({name, description, 0.0, wu, hu, tag});
         std::vector<std::string> nodes;
@@ -96,7 +96,7 @@ const char* const kRuleKinds[] = {"α", "ε", "γ", "ζ", "β", "☆", "△", "�
                                   "◆", "≮", "∪", "∝", "≌", "≯", "∩", "∞", "∽"};
 
 TEST_F(RuleTemplateDrawing, TableIsReadAndCoversTheNineteenKinds) {
-    const auto info = checkRuleTemplates(kRuleTemplateTable);
+    const auto info = checkTemplates(kRuleTemplateTable);
     ASSERT_EQ(info.size(), 19u);
     for (std::size_t i = 0; i < info.size(); ++i) {
         EXPECT_EQ(info[i].kind, kRuleKinds[i]);
@@ -118,7 +118,7 @@ TEST_F(RuleTemplateDrawing, BadTemplateLinesAreRejected) {
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(checkRuleTemplates(text), std::runtime_error);
+        EXPECT_THROW(checkTemplates(text), std::runtime_error);
     }
 }
 
@@ -348,7 +348,7 @@ TEST(RuleTemplateBoxes, MatchTheRuleSizes) {
             }
             float tw = 0;
             float th = 0;
-            ASSERT_TRUE(ruleTemplateBox(rule.kind, ws, hs, tw, th));
+            ASSERT_TRUE(templateBox(rule.kind, ws, hs, tw, th));
             EXPECT_EQ(tw, width);
             EXPECT_EQ(th, height);
         }
