@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compares the solver of this tree with the one of another commit (default:
 # main): both are built in Release, each with this tree's probe tool, and must
-# print byte-identical reports for the same random benches and node lists.
+# print byte-identical reports for the same random benches and node lists, and
+# for every fixture the same solve report and diagram (drawing calls included).
 #   scripts/compare-solver.sh [BASE_REF] [COUNT] [SEEDS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,9 +17,10 @@ mkdir -p "$work"
 rm -rf "$work/base"
 mkdir -p "$work/base"
 git archive "$base_ref" | tar -x -C "$work/base"
-# The base keeps its engine but gets this tree's probe, which holds the random runs.
-rm -rf "$work/base/tests/probe"
-cp -r tests/probe "$work/base/tests/probe"
+# The base keeps its engine but gets this tree's probe (which holds the random
+# runs) with the test kit and build rules it needs.
+rm -rf "$work/base/tests/probe" "$work/base/tests/support"
+cp -r tests/probe tests/support tests/CMakeLists.txt "$work/base/tests/"
 
 build() {
     cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENDRAL_SANITIZE=OFF \
@@ -43,4 +45,15 @@ for seed in "${seeds[@]}"; do
         fi
     done
 done
+for fixture in tests/fixtures/*.bench; do
+    for command in "solve $fixture" "diagram $fixture --calls"; do
+        base_out=$("$work/build-base/quendral-probe" $command 2>/dev/null; echo "exit $?")
+        new_out=$(build-release/quendral-probe $command 2>/dev/null; echo "exit $?")
+        if [ "$base_out" != "$new_out" ]; then
+            echo "$command: DIFFERENT"
+            status=1
+        fi
+    done
+done
+echo "fixtures: solve and diagram compared on $(ls tests/fixtures/*.bench | wc -l) benches"
 exit $status
