@@ -10,6 +10,7 @@
 // that hold the other end of one of the node's admitted tokens: no other node
 // can share a member with it.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -65,6 +66,9 @@ public:
         std::size_t capacity = 16;
         while (capacity < 2 * items_.size()) capacity *= 2;
         slots_.assign(capacity, kNone);
+        paired_ = pairEnds(nodes.size());
+        if (paired_) return;
+        slots_.assign(capacity, kNone);
         places_.clear();
         // From the back, so that each chain comes out in list order.
         for (std::size_t n = nodes.size(); n-- > 0;) {
@@ -83,6 +87,23 @@ public:
         return items_[begin_[node] + k];
     }
 
+    // Calls visit(node, item) for every place of the other end of a node's
+    // item k, in list order.
+    template <typename Visit>
+    void forEachOtherEnd(std::size_t node, std::size_t k, std::string& scratch,
+                         Visit&& visit) const {
+        if (paired_) {
+            const int other = otherEnd_[begin_[node] + k];
+            if (other == kNone) return;
+            const int otherNode = nodeOf_[static_cast<std::size_t>(other)];
+            visit(otherNode,
+                  other - static_cast<int>(begin_[static_cast<std::size_t>(otherNode)]));
+            return;
+        }
+        pass_support::oppositeInto(item(node, k), scratch);
+        for (int p = first(scratch); p != kNone; p = at(p).next) visit(at(p).node, at(p).item);
+    }
+
     // The first place of a token, or kNone.
     int first(std::string_view token) const {
         const std::size_t mask = slots_.size() - 1;
@@ -94,6 +115,49 @@ public:
     const Place& at(int index) const { return places_[static_cast<std::size_t>(index)]; }
 
 private:
+    // When every item ends in "∧" or "∨" and no token stands twice (as in the
+    // lists the node builder makes), pairs each item with the other end of its
+    // part through the text before the mark, and returns true; the places of
+    // the other end are then that one item, found without its text.
+    bool pairEnds(std::size_t nodeCount) {
+        constexpr std::size_t kMark = pass_support::kUp.size();
+        static_assert(pass_support::kDown.size() == kMark);
+        nodeOf_.resize(items_.size());
+        for (std::size_t n = 0; n < nodeCount; ++n) {
+            for (std::size_t f = begin_[n]; f < begin_[n + 1]; ++f) nodeOf_[f] = static_cast<int>(n);
+        }
+        stems_.clear();
+        ends_.clear();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t f = 0; f < items_.size(); ++f) {
+            const std::string_view token = items_[f];
+            if (token.size() < kMark) return false;
+            const std::string_view mark = token.substr(token.size() - kMark);
+            const int end = mark == pass_support::kUp ? 0 : mark == pass_support::kDown ? 1 : -1;
+            if (end < 0) return false;
+            const std::string_view stem = token.substr(0, token.size() - kMark);
+            std::size_t s = std::hash<std::string_view>()(stem) & mask;
+            while (slots_[s] != kNone && stems_[static_cast<std::size_t>(slots_[s])] != stem) {
+                s = (s + 1) & mask;
+            }
+            if (slots_[s] == kNone) {
+                slots_[s] = static_cast<int>(stems_.size());
+                stems_.push_back(stem);
+                ends_.push_back({kNone, kNone});
+            }
+            int& place = ends_[static_cast<std::size_t>(slots_[s])][static_cast<std::size_t>(end)];
+            if (place != kNone) return false;
+            place = static_cast<int>(f);
+        }
+        otherEnd_.assign(items_.size(), kNone);
+        for (const std::array<int, 2>& pair : ends_) {
+            if (pair[0] == kNone || pair[1] == kNone) continue;
+            otherEnd_[static_cast<std::size_t>(pair[0])] = pair[1];
+            otherEnd_[static_cast<std::size_t>(pair[1])] = pair[0];
+        }
+        return true;
+    }
+
     std::string_view tokenAt(int place) const {
         const Place& p = at(place);
         return item(static_cast<std::size_t>(p.node), static_cast<std::size_t>(p.item));
@@ -113,6 +177,11 @@ private:
     std::vector<std::string_view> scratch_;
     std::vector<int> slots_;
     std::vector<Place> places_;
+    bool paired_ = false;
+    std::vector<int> nodeOf_;
+    std::vector<std::string_view> stems_;
+    std::vector<std::array<int, 2>> ends_;
+    std::vector<int> otherEnd_;
 };
 
 // A place of the other end of one of the earlier node's admitted tokens, in
@@ -187,15 +256,12 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
         for (std::size_t k = 0; k < size; ++k) {
             const std::string_view a = index.item(i, k);
             if (a.empty() || !admitted(a, mode, multimeterIsAmmeter)) continue;
-            pass_support::oppositeInto(a, opposite);
             const int candidate = static_cast<int>(candidates.size());
-            for (int p = index.first(opposite); p != NodeIndex::kNone; p = index.at(p).next) {
-                const NodeIndex::Place& place = index.at(p);
-                if (place.node > static_cast<int>(i) &&
-                    index.size(static_cast<std::size_t>(place.node)) > 2) {
-                    partners.push_back({place.node, candidate, place.item});
+            index.forEachOtherEnd(i, k, opposite, [&](int node, int item) {
+                if (node > static_cast<int>(i) && index.size(static_cast<std::size_t>(node)) > 2) {
+                    partners.push_back({node, candidate, item});
                 }
-            }
+            });
             candidates.push_back(a);
         }
         std::stable_sort(partners.begin(), partners.end(),
