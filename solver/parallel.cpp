@@ -10,6 +10,7 @@
 // that hold the other end of one of the node's admitted tokens: no other node
 // can share a member with it.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -65,6 +66,9 @@ public:
         std::size_t capacity = 16;
         while (capacity < 2 * items_.size()) capacity *= 2;
         slots_.assign(capacity, kNone);
+        paired_ = pairEnds(nodes.size());
+        if (paired_) return;
+        slots_.assign(capacity, kNone);
         places_.clear();
         // From the back, so that each chain comes out in list order.
         for (std::size_t n = nodes.size(); n-- > 0;) {
@@ -83,6 +87,23 @@ public:
         return items_[begin_[node] + k];
     }
 
+    // Calls visit(node, item) for every place of the other end of a node's
+    // item k, in list order.
+    template <typename Visit>
+    void forEachOtherEnd(std::size_t node, std::size_t k, std::string& scratch,
+                         Visit&& visit) const {
+        if (paired_) {
+            const int other = otherEnd_[begin_[node] + k];
+            if (other == kNone) return;
+            const int otherNode = nodeOf_[static_cast<std::size_t>(other)];
+            visit(otherNode,
+                  other - static_cast<int>(begin_[static_cast<std::size_t>(otherNode)]));
+            return;
+        }
+        pass_support::oppositeInto(item(node, k), scratch);
+        for (int p = first(scratch); p != kNone; p = at(p).next) visit(at(p).node, at(p).item);
+    }
+
     // The first place of a token, or kNone.
     int first(std::string_view token) const {
         const std::size_t mask = slots_.size() - 1;
@@ -94,6 +115,49 @@ public:
     const Place& at(int index) const { return places_[static_cast<std::size_t>(index)]; }
 
 private:
+    // When every item ends in "∧" or "∨" and no token stands twice (as in the
+    // lists the node builder makes), pairs each item with the other end of its
+    // part through the text before the mark, and returns true; the places of
+    // the other end are then that one item, found without its text.
+    bool pairEnds(std::size_t nodeCount) {
+        constexpr std::size_t kMark = pass_support::kUp.size();
+        static_assert(pass_support::kDown.size() == kMark);
+        nodeOf_.resize(items_.size());
+        for (std::size_t n = 0; n < nodeCount; ++n) {
+            for (std::size_t f = begin_[n]; f < begin_[n + 1]; ++f) nodeOf_[f] = static_cast<int>(n);
+        }
+        stems_.clear();
+        ends_.clear();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t f = 0; f < items_.size(); ++f) {
+            const std::string_view token = items_[f];
+            if (token.size() < kMark) return false;
+            const std::string_view mark = token.substr(token.size() - kMark);
+            const int end = mark == pass_support::kUp ? 0 : mark == pass_support::kDown ? 1 : -1;
+            if (end < 0) return false;
+            const std::string_view stem = token.substr(0, token.size() - kMark);
+            std::size_t s = std::hash<std::string_view>()(stem) & mask;
+            while (slots_[s] != kNone && stems_[static_cast<std::size_t>(slots_[s])] != stem) {
+                s = (s + 1) & mask;
+            }
+            if (slots_[s] == kNone) {
+                slots_[s] = static_cast<int>(stems_.size());
+                stems_.push_back(stem);
+                ends_.push_back({kNone, kNone});
+            }
+            int& place = ends_[static_cast<std::size_t>(slots_[s])][static_cast<std::size_t>(end)];
+            if (place != kNone) return false;
+            place = static_cast<int>(f);
+        }
+        otherEnd_.assign(items_.size(), kNone);
+        for (const std::array<int, 2>& pair : ends_) {
+            if (pair[0] == kNone || pair[1] == kNone) continue;
+            otherEnd_[static_cast<std::size_t>(pair[0])] = pair[1];
+            otherEnd_[static_cast<std::size_t>(pair[1])] = pair[0];
+        }
+        return true;
+    }
+
     std::string_view tokenAt(int place) const {
         const Place& p = at(place);
         return item(static_cast<std::size_t>(p.node), static_cast<std::size_t>(p.item));
@@ -113,35 +177,39 @@ private:
     std::vector<std::string_view> scratch_;
     std::vector<int> slots_;
     std::vector<Place> places_;
+    bool paired_ = false;
+    std::vector<int> nodeOf_;
+    std::vector<std::string_view> stems_;
+    std::vector<std::array<int, 2>> ends_;
+    std::vector<int> otherEnd_;
 };
 
-// An admitted token of the earlier node, with the first place of its other end.
-struct Candidate {
-    std::string_view token;
-    int places = NodeIndex::kNone;
+// A place of the other end of one of the earlier node's admitted tokens, in
+// a later node: the token's position among the candidates and the place.
+struct PartnerPlace {
+    int node = 0;
+    int candidate = 0;
+    int item = 0;
 };
 
-// The members between node i and node j: every admitted token of node i (in
-// its order) with every item of node j (in its order) that is its other end.
-std::vector<Member> groupBetween(const std::vector<Candidate>& candidates, int j,
+// The members between node i and one later node, from that node's partner
+// places in candidate order (and, for each candidate, in list order).
+std::vector<Member> groupBetween(const std::vector<std::string_view>& candidates,
+                                 const PartnerPlace* first, const PartnerPlace* last,
                                  const NodeIndex& index) {
     std::vector<Member> members;
-    for (const Candidate& candidate : candidates) {
-        for (int p = candidate.places; p != NodeIndex::kNone; p = index.at(p).next) {
-            const NodeIndex::Place& place = index.at(p);
-            if (place.node != j) continue;
-            const std::string_view a = candidate.token;
-            const std::string_view b = index.item(static_cast<std::size_t>(j),
-                                                  static_cast<std::size_t>(place.item));
-            // A token that stands twice in a node list (which the node builder never
-            // makes) joins one member only, so that every group takes tokens away.
-            bool repeated = false;
-            for (const Member& earlier : members) {
-                repeated = repeated || a == earlier.atFirst || a == earlier.atSecond ||
-                           b == earlier.atFirst || b == earlier.atSecond;
-            }
-            if (!repeated) members.push_back({std::string(a), std::string(b)});
+    for (const PartnerPlace* place = first; place != last; ++place) {
+        const std::string_view a = candidates[static_cast<std::size_t>(place->candidate)];
+        const std::string_view b = index.item(static_cast<std::size_t>(place->node),
+                                              static_cast<std::size_t>(place->item));
+        // A token that stands twice in a node list (which the node builder never
+        // makes) joins one member only, so that every group takes tokens away.
+        bool repeated = false;
+        for (const Member& earlier : members) {
+            repeated = repeated || a == earlier.atFirst || a == earlier.atSecond ||
+                       b == earlier.atFirst || b == earlier.atSecond;
         }
+        if (!repeated) members.push_back({std::string(a), std::string(b)});
     }
     return members;
 }
@@ -177,8 +245,8 @@ void reduceGroup(NodeList& nodes, std::size_t i, std::size_t j, const std::vecto
 bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
                       VirtualComponentList& virtualComponents, int& count, NodeIndex& index) {
     index.build(nodes);
-    std::vector<Candidate> candidates;
-    std::vector<int> partners;
+    std::vector<std::string_view> candidates;
+    std::vector<PartnerPlace> partners;
     std::string opposite;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const std::size_t size = index.size(i);
@@ -188,24 +256,27 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
         for (std::size_t k = 0; k < size; ++k) {
             const std::string_view a = index.item(i, k);
             if (a.empty() || !admitted(a, mode, multimeterIsAmmeter)) continue;
-            pass_support::oppositeInto(a, opposite);
-            const int places = index.first(opposite);
-            for (int p = places; p != NodeIndex::kNone; p = index.at(p).next) {
-                const int j = index.at(p).node;
-                if (j > static_cast<int>(i) && index.size(static_cast<std::size_t>(j)) > 2) {
-                    partners.push_back(j);
+            const int candidate = static_cast<int>(candidates.size());
+            index.forEachOtherEnd(i, k, opposite, [&](int node, int item) {
+                if (node > static_cast<int>(i) && index.size(static_cast<std::size_t>(node)) > 2) {
+                    partners.push_back({node, candidate, item});
                 }
-            }
-            candidates.push_back({a, places});
+            });
+            candidates.push_back(a);
         }
-        std::sort(partners.begin(), partners.end());
-        partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
-        for (int j : partners) {
-            const std::vector<Member> members = groupBetween(candidates, j, index);
-            if (members.size() < 2) continue;
-            reduceGroup(nodes, i, static_cast<std::size_t>(j), members, mode, virtualComponents,
-                        count);
-            return true;
+        std::stable_sort(partners.begin(), partners.end(),
+                         [](const PartnerPlace& x, const PartnerPlace& y) { return x.node < y.node; });
+        for (std::size_t from = 0; from < partners.size();) {
+            std::size_t to = from + 1;
+            while (to < partners.size() && partners[to].node == partners[from].node) ++to;
+            const std::vector<Member> members =
+                groupBetween(candidates, partners.data() + from, partners.data() + to, index);
+            if (members.size() >= 2) {
+                reduceGroup(nodes, i, static_cast<std::size_t>(partners[from].node), members,
+                            mode, virtualComponents, count);
+                return true;
+            }
+            from = to;
         }
     }
     return false;

@@ -1,5 +1,6 @@
 #include "solver/pass_support.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include "circuit_text/circuit_text.h"
@@ -98,18 +99,37 @@ void rewriteItems(std::string& node, std::string_view old1, std::string_view new
     const std::string_view text = node;
     bool listForm = text.empty() || (text.back() == '|' && text.front() != '|' &&
                                      text.find("||") == std::string_view::npos);
-    if (listForm) {
-        bool holdsOld = false;
-        for (std::size_t start = 0; start < text.size() && !holdsOld;) {
-            const std::size_t end = text.find('|', start);
-            const std::string_view item = text.substr(start, end - start);
-            holdsOld = (!old1.empty() && item == old1) || (!old2.empty() && item == old2) ||
-                       (!old3.empty() && item == old3);
-            start = end + 1;
-        }
-        if (!holdsOld) return;
+    if (!listForm) {
+        node = replaceListItems(node, old1, new1, old2, new2, old3, new3);
+        return;
     }
-    node = replaceListItems(node, old1, new1, old2, new2, old3, new3);
+    // In list form the items are the texts between the bars, none empty, so
+    // they are replaced where they stand, as replaceListItems would.
+    const auto replacement = [&](std::string_view item) -> std::optional<std::string_view> {
+        if (!old1.empty() && item == old1) return new1;
+        if (!old2.empty() && item == old2) return new2;
+        if (!old3.empty() && item == old3) return new3;
+        return std::nullopt;
+    };
+    std::size_t first = 0;
+    while (first < text.size()) {
+        const std::size_t end = text.find('|', first);
+        if (replacement(text.substr(first, end - first))) break;
+        first = end + 1;
+    }
+    if (first >= text.size()) return;
+    std::string result(text.substr(0, first));
+    for (std::size_t start = first; start < text.size();) {
+        const std::size_t end = text.find('|', start);
+        const std::string_view item = text.substr(start, end - start);
+        const std::string_view kept = replacement(item).value_or(item);
+        if (!kept.empty()) {
+            result.append(kept);
+            result.push_back('|');
+        }
+        start = end + 1;
+    }
+    node = std::move(result);
 }
 
 float addSizes(double a, double b) { return static_cast<float>(a + b); }

@@ -3,6 +3,7 @@
 // feeds the analysis (the source, or the probes in the ohmmeter analysis) is
 // reported instead, and the caller ends its analysis.
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "circuit_text/circuit_text.h"
@@ -17,12 +18,29 @@ namespace {
 // their tokens sorted by text.
 constexpr std::size_t kPairwiseLimit = 16;
 
+// Whether a large node surely holds no part twice: every token ends in "∧" or
+// "∨" (so that the other end of a token has the token's owner) and no two
+// tokens' owners hash alike. Such a node has no short to look for.
+bool surelyNoShort(const std::vector<std::string_view>& tokens, std::vector<std::size_t>& hashes) {
+    hashes.clear();
+    for (std::string_view token : tokens) {
+        const bool marked = token.size() >= pass_support::kUp.size() &&
+                            (token.substr(token.size() - pass_support::kUp.size()) == pass_support::kUp ||
+                             token.substr(token.size() - pass_support::kDown.size()) == pass_support::kDown);
+        if (!marked) return false;
+        hashes.push_back(std::hash<std::string_view>()(pass_support::ownerOf(token)));
+    }
+    std::sort(hashes.begin(), hashes.end());
+    return std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end();
+}
+
 }  // namespace
 
 int findShortedParts(NodeList& nodes, int mode, int multimeterIsAmmeter, int& changed) {
     std::vector<std::string_view> tokens;
     std::vector<std::pair<std::string_view, std::size_t>> sorted;
     std::vector<std::size_t> partners;
+    std::vector<std::size_t> hashes;
     std::string opposite;
     for (std::string& node : nodes) {
         // The tokens are taken once, from the node as it comes; later pairs are
@@ -30,6 +48,7 @@ int findShortedParts(NodeList& nodes, int mode, int multimeterIsAmmeter, int& ch
         pass_support::splitViews(node, tokens);
         if (tokens.size() < 2) continue;
         const bool pairwise = tokens.size() <= kPairwiseLimit;
+        if (!pairwise && surelyNoShort(tokens, hashes)) continue;
         if (!pairwise) {
             sorted.clear();
             for (std::size_t k = 0; k < tokens.size(); ++k) {

@@ -1,7 +1,7 @@
-#include <QApplication>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "tests/probe/probe.h"
@@ -14,6 +14,7 @@ namespace {
 struct CommandEntry {
     std::string usage;
     Command command;
+    Runs runs = Runs::kEngineOnly;
 };
 
 std::map<std::string, CommandEntry>& commands() {
@@ -44,6 +45,7 @@ int runPass(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args.size() != 1) return usage(err);
     auto found = passes().find(args[0]);
     if (found == passes().end()) {
+        handOverToFullProbe();
         err << "unknown pass '" << args[0] << "'; known:";
         for (const auto& [name, runner] : passes()) err << ' ' << name;
         err << '\n';
@@ -102,8 +104,8 @@ const ProbeCommandRegistrar passCommand("pass", "pass NAME   (node list on stand
 }  // namespace
 
 ProbeCommandRegistrar::ProbeCommandRegistrar(std::string name, std::string usage,
-                                             Command command) {
-    commands()[std::move(name)] = CommandEntry{std::move(usage), std::move(command)};
+                                             Command command, Runs runs) {
+    commands()[std::move(name)] = CommandEntry{std::move(usage), std::move(command), runs};
 }
 
 PassRegistrar::PassRegistrar(std::string name, PassRunner runner) {
@@ -123,12 +125,16 @@ bool loadBenchOrReport(const std::string& path, std::ostream& err) {
 
 int main(int argc, char** argv) {
     using namespace quendral::probe;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
+    rememberCommandLine(argc, argv);
+    auto found = argc < 2 ? commands().end() : commands().find(argv[1]);
+    if (found == commands().end()) {
+        handOverToFullProbe();
+        return usage(std::cerr);
+    }
+    // Only the commands that paint or open windows pay for starting the GUI platform.
+    std::shared_ptr<void> platform;
+    if (found->second.runs == Runs::kWithGuiPlatform) platform = startGuiPlatform(argc, argv);
     quendral::testkit::prepareCleanBench();
-    if (argc < 2) return usage(std::cerr);
-    auto found = commands().find(argv[1]);
-    if (found == commands().end()) return usage(std::cerr);
     std::vector<std::string> args(argv + 2, argv + argc);
     return found->second.command(args, std::cout, std::cerr);
 }

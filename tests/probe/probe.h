@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,13 @@ inline constexpr int kExitUsage = 2;
 using Command = std::function<int(const std::vector<std::string>& args, std::ostream& out,
                                   std::ostream& err)>;
 
+// What a command runs on: the engine alone, or the GUI platform as well
+// (painting canvases, windows), which is then started before it runs.
+enum class Runs { kEngineOnly, kWithGuiPlatform };
+
 struct ProbeCommandRegistrar {
-    ProbeCommandRegistrar(std::string name, std::string usage, Command command);
+    ProbeCommandRegistrar(std::string name, std::string usage, Command command,
+                          Runs runs = Runs::kEngineOnly);
 };
 
 // A pass run in layout mode on a node list: returns its 0/1 result. Lines
@@ -35,6 +41,18 @@ using PassRunner = std::function<int(NodeList& nodes, VirtualComponentList& virt
 struct PassRegistrar {
     PassRegistrar(std::string name, PassRunner runner);
 };
+
+// The probe comes as two programs: quendral-probe-full holds every command;
+// quendral-probe holds the engine's commands only (no GUI platform, no
+// diagram tables to load at start-up) and hands every other command line over
+// to quendral-probe-full, which then prints and exits as it would.
+void rememberCommandLine(int argc, char** argv);
+// In quendral-probe, runs quendral-probe-full (from the same folder) on the
+// remembered command line in place of this process; returns only where there
+// is nothing to hand over to (in quendral-probe-full, or when it cannot be run).
+void handOverToFullProbe();
+// Starts the GUI platform (offscreen) for as long as the result is kept.
+std::shared_ptr<void> startGuiPlatform(int& argc, char** argv);
 
 // Loads a bench fixture, writing "FILE:LINE: message" to err on failure.
 bool loadBenchOrReport(const std::string& path, std::ostream& err);

@@ -71,4 +71,20 @@ TEST(ProbeSolve, ExitCodes) {
     EXPECT_EQ(runProbe("solve /nonexistent/solve.bench").status, 1);
 }
 
+// The random runs that scripts/compare-solver.sh compares between two builds:
+// the same seed gives the same runs, every one of them reported.
+TEST(ProbeSolve, RandomRunsFollowTheSeed) {
+    if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "QUENDRAL_PROBE is not set";
+    for (const char* command : {"solve-random", "pass-random"}) {
+        SCOPED_TRACE(command);
+        const ProbeRun first = runProbe(std::string(command) + " 7 40");
+        ASSERT_EQ(first.status, 0);
+        EXPECT_EQ(runProbe(std::string(command) + " 7 40").out, first.out);
+        EXPECT_NE(runProbe(std::string(command) + " 8 40").out, first.out);
+        const char* head = std::string(command) == "solve-random" ? "bench 39\n" : "list 39 ";
+        EXPECT_NE(first.out.find(head), std::string::npos);
+    }
+    EXPECT_EQ(runProbe("solve-random 7").status, 2);
+}
+
 }  // namespace

@@ -8,8 +8,6 @@
 #include "circuit_text/circuit_text.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/qt/component_pictures.h"
-#include "platform/qt/image_canvas.h"
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "views/bench_events.h"
@@ -285,17 +283,6 @@ std::string describeBench() {
 
 std::string number(double value) { return shortest(value); }
 std::string number(float value) { return shortest(value); }
-
-std::shared_ptr<ImageCanvas> paintWithEmbeddedPictures() {
-    setPictureDecoder(decodeQtPicture);
-    installComponentPictureSource();
-    auto display = std::make_shared<ImageCanvas>("显示画板", kBenchWidth, kBenchHeight);
-    gDisplayCanvas = display;
-    gComponentCanvas = std::make_shared<ImageCanvas>("元件画板", kBenchWidth, kBenchHeight);
-    gWireCanvas = std::make_shared<ImageCanvas>("导线画板", kBenchWidth, kBenchHeight);
-    loadComponentPictures();
-    return display;
-}
 
 void prepareCleanBench() {
     destroyAllWindows();

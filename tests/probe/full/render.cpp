@@ -31,7 +31,8 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return kExitOk;
 }
 
-const ProbeCommandRegistrar renderCommand("render", "render FILE --png OUT", runRender);
+const ProbeCommandRegistrar renderCommand("render", "render FILE --png OUT", runRender,
+                                          Runs::kWithGuiPlatform);
 
 }  // namespace
 

@@ -128,7 +128,7 @@ const ProbeCommandRegistrar diagramCommand("diagram",
                                            "diagram FILE [--png OUT] [--calls] [--netlist]"
                                            "   (--netlist: \"net\" and its tokens, one net a "
                                            "line, tokens and lines sorted bytewise)",
-                                           runDiagram);
+                                           runDiagram, Runs::kWithGuiPlatform);
 
 int runWiringCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const char* usage = "usage: quendral-probe wiringcheck N [SEED] [--save DIR]\n";
@@ -191,7 +191,7 @@ int runWiringCheck(const std::vector<std::string>& args, std::ostream& out, std:
 const ProbeCommandRegistrar wiringCheckCommand("wiringcheck",
                                                "wiringcheck N [SEED] [--save DIR]   (N random "
                                                "benches from SEED, 1 when absent)",
-                                               runWiringCheck);
+                                               runWiringCheck, Runs::kWithGuiPlatform);
 
 const PassRegistrar selfLoopPass("selfloop", [](NodeList& nodes, VirtualComponentList& list,
                                                 int& count, std::ostream&) {
