@@ -255,5 +255,12 @@ TEST(TemplateRegistry, KnowsEveryBasicKind) {
     EXPECT_EQ(findTemplate("x"), nullptr);
 }
 
+TEST(TemplateRegistry, EveryKindHasItsTemplate) {
+    ASSERT_EQ(kDiagramKindCount, 181u);
+    for (std::string_view kind : kDiagramKinds) {
+        EXPECT_NE(findTemplate(kind), nullptr) << kind;
+    }
+}
+
 }  // namespace
 }  // namespace quendral::drawertest

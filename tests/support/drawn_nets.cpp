@@ -490,7 +490,10 @@ RandomWiringSummary checkRandomBenches(uint32_t first, int count) {
         }
         ++summary.drawn;
         const std::set<std::string> kinds(check.kinds.begin(), check.kinds.end());
-        for (const std::string& kind : kinds) ++summary.kindsDrawn[kind];
+        for (const std::string& kind : kinds) {
+            ++summary.kindsDrawn[kind];
+            summary.firstSeedOfKind.emplace(kind, seed);
+        }
         for (const std::string& difference : check.differences) {
             summary.mismatches.push_back("seed " + std::to_string(seed) + ": " + difference);
         }

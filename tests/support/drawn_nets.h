@@ -121,6 +121,7 @@ struct RandomWiringSummary {
     std::map<std::string, int> kindsWithoutTemplate;
     std::vector<std::string> mismatches;    // "seed S: difference"
     std::vector<uint32_t> mismatchedSeeds;
+    std::map<std::string, uint32_t> firstSeedOfKind;  // kind -> first seed that drew it
 };
 RandomWiringSummary checkRandomBenches(uint32_t first, int count);
 

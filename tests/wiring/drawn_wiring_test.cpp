@@ -206,6 +206,49 @@ TEST_F(DrawnBenches, EveryDrawnFixtureJoinsWhatItsWiresJoin) {
     EXPECT_GE(drawn, 20);
 }
 
+// Benches of rheostats wired to each other, one or more for every group of
+// pair kinds, each drawn through the kind it was made for.
+TEST_F(DrawnBenches, PairFixturesDrawTheirKinds) {
+    const struct {
+        const char* file;
+        const char* kind;
+    } cases[] = {
+        {"pairs-series.bench", "θ"},
+        {"pairs-parallel.bench", "η"},
+        {"pairs-slider-on-end.bench", "κ"},
+        {"pairs-two-between.bench", "σ"},
+        {"pairtemplates-random-186.bench", "б"},
+        {"pairtemplates-random-165.bench", "м"},
+        {"pairtemplates-random-454.bench", "ц"},
+        {"pairtemplates-random-3298.bench", "ㄅ"},
+        {"pairtemplates-random-77.bench", "ㄊ"},
+        {"pairtemplates-random-4.bench", "ㄑ"},
+        {"pairtemplates-random-143.bench", "ω"},
+        {"pairblocks-joined-ends.bench", "ㄍ"},
+        {"pairblocks-element-between-ends.bench", "ㄘ"},
+        {"pairtemplates-lamps-cross-to-sliders.bench", "ㄠ"},
+        {"pairblocks-tied-ends.bench", "ㄙ"},
+        {"pairblocks-lamp-between-left-ends.bench", "┍"},
+        {"pairblocks-side-by-side.bench", "┐"},
+        {"pairblocks-slider-at-lamp.bench", "┤"},
+        {"pairblocks-slider-through-lamp.bench", "┦"},
+        {"pairtemplates-three-way-nodes.bench", "┠"},
+        {"pairblocks-sliders-together.bench", "┴"},
+        {"pairblocks-sliders-crossed.bench", "┹"},
+        {"pairblocks-triple-join.bench", "〓"},
+    };
+    for (const auto& c : cases) {
+        testkit::loadFixture(c.file);
+        const testkit::DrawnWiringCheck check = testkit::checkDrawnWiring();
+        ASSERT_FALSE(check.refused) << c.file << ": " << check.message;
+        EXPECT_THAT(check.kinds, ::testing::Contains(c.kind)) << c.file;
+        EXPECT_TRUE(check.kindsWithoutTemplate.empty()) << c.file;
+        for (const std::string& difference : check.differences) {
+            ADD_FAILURE() << c.file << ": " << difference;
+        }
+    }
+}
+
 TEST_F(DrawnBenches, RandomBenchesWithRheostatsJoinWhatTheirWiresJoin) {
     const testkit::RandomWiringSummary summary = testkit::checkRandomBenches(1, 300);
     EXPECT_EQ(summary.benches, 300);

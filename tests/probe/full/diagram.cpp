@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QString>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -131,12 +132,15 @@ const ProbeCommandRegistrar diagramCommand("diagram",
                                            runDiagram, Runs::kWithGuiPlatform);
 
 int runWiringCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const char* usage = "usage: quendral-probe wiringcheck N [SEED] [--save DIR]\n";
+    const char* usage = "usage: quendral-probe wiringcheck N [SEED] [--save DIR] [--save-kinds DIR]\n";
     std::vector<std::string> numbers;
     std::string saveDir;
+    std::string kindsDir;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--save" && i + 1 < args.size()) {
             saveDir = args[++i];
+        } else if (args[i] == "--save-kinds" && i + 1 < args.size()) {
+            kindsDir = args[++i];
         } else {
             numbers.push_back(args[i]);
         }
@@ -174,23 +178,36 @@ int runWiringCheck(const std::vector<std::string>& args, std::ostream& out, std:
         out << "no-template " << kind << ' ' << benches << '\n';
     }
     for (const std::string& mismatch : summary.mismatches) out << "mismatch " << mismatch << '\n';
-    for (const uint32_t mismatched : summary.mismatchedSeeds) {
-        if (saveDir.empty()) break;
-        const std::string path = saveDir + "/random-" + std::to_string(mismatched) + ".bench";
+    // Writes the bench of `seed` to DIR/random-SEED.bench, headed by the
+    // command that draws it again and a note.
+    auto saveBench = [&](const std::string& dir, uint32_t seed, const std::string& note) {
+        const std::string path = dir + "/random-" + std::to_string(seed) + ".bench";
         std::ofstream file(path);
-        file << "# quendral-probe wiringcheck 1 " << mismatched << '\n'
-             << testkit::randomRheostatBench(mismatched);
-        if (!file) {
-            err << path << ": could not write the bench\n";
-            return kExitBadInput;
+        file << "# quendral-probe wiringcheck 1 " << seed << note << '\n'
+             << testkit::randomRheostatBench(seed);
+        if (!file) err << path << ": could not write the bench\n";
+        return static_cast<bool>(file);
+    };
+    if (!saveDir.empty()) {
+        for (const uint32_t mismatched : summary.mismatchedSeeds) {
+            if (!saveBench(saveDir, mismatched, "")) return kExitBadInput;
+        }
+    }
+    if (!kindsDir.empty()) {
+        std::map<uint32_t, std::string> kindsOfSeed;
+        for (const auto& [kind, seed] : summary.firstSeedOfKind) kindsOfSeed[seed] += " " + kind;
+        for (const auto& [seed, kinds] : kindsOfSeed) {
+            if (!saveBench(kindsDir, seed, " (first to draw" + kinds + ")")) return kExitBadInput;
         }
     }
     return kExitOk;
 }
 
 const ProbeCommandRegistrar wiringCheckCommand("wiringcheck",
-                                               "wiringcheck N [SEED] [--save DIR]   (N random "
-                                               "benches from SEED, 1 when absent)",
+                                               "wiringcheck N [SEED] [--save DIR] [--save-kinds DIR]"
+                                               "   (N random benches from SEED, 1 when absent; "
+                                               "--save: the mismatched benches, --save-kinds: "
+                                               "the first bench that draws each kind)",
                                                runWiringCheck, Runs::kWithGuiPlatform);
 
 const PassRegistrar selfLoopPass("selfloop", [](NodeList& nodes, VirtualComponentList& list,
