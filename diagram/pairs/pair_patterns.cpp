@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 #include "circuit_text/circuit_text.h"
 #include "diagram/diagram_functions.h"
@@ -265,15 +263,8 @@ void checkRule(const Rule& rule, int expectedNumber) {
 }
 
 // Loads the table when the program starts, so that a bad row stops it at once.
-const bool kPatternsCheckedAtStartUp = [] {
-    try {
-        pairPatterns();
-    } catch (const rules::RuleTableError& error) {
-        std::fprintf(stderr, "pair-pattern table: %s\n", error.what());
-        std::abort();
-    }
-    return true;
-}();
+const bool kPatternsCheckedAtStartUp =
+    rules::loadAtStartUp("pair-pattern table", [] { pairPatterns(); });
 
 struct Found {
     PairMatch match;

@@ -1,6 +1,7 @@
 #include "diagram/rules/rule_language.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "circuit_text/circuit_text.h"
@@ -476,6 +477,16 @@ void applyRewrites(const Rule& rule, const RuleContext& context, NodeList& nodes
             node = replaceListItems(node, g.olds[0], g.news[0], g.olds[1], g.news[1], g.olds[2],
                                     g.news[2]);
     }
+}
+
+bool loadAtStartUp(const char* table, void (*load)()) {
+    try {
+        load();
+    } catch (const RuleTableError& error) {
+        std::fprintf(stderr, "%s: %s\n", table, error.what());
+        std::abort();
+    }
+    return true;
 }
 
 }  // namespace quendral::rules

@@ -131,6 +131,10 @@ public:
 // Parses every row; throws RuleTableError at the first malformed one.
 std::vector<Rule> parseRuleTable(std::string_view text, const Vocabulary& vocabulary);
 
+// Runs `load` (which parses a pass's table) when the program starts, so that a
+// bad row stops the program at once: the error is printed after `table`.
+bool loadAtStartUp(const char* table, void (*load)());
+
 // The values a rule is evaluated with: one text per token variable and per
 // element variable of the vocabulary, one value per flag, the pass's
 // predicates and the list of virtual components for the sizes.

@@ -1,8 +1,6 @@
 #include "diagram/rules3/three_terminal_rules.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "circuit_text/circuit_text.h"
 #include "diagram/diagram_functions.h"
@@ -195,15 +193,8 @@ void checkRule(const Rule& rule, int expectedNumber, int previousGroup) {
 }
 
 // Loads the table when the program starts, so that a bad row stops it at once.
-const bool kRulesCheckedAtStartUp = [] {
-    try {
-        threeTerminalRules();
-    } catch (const rules::RuleTableError& error) {
-        std::fprintf(stderr, "three-terminal rule table: %s\n", error.what());
-        std::abort();
-    }
-    return true;
-}();
+const bool kRulesCheckedAtStartUp =
+    rules::loadAtStartUp("three-terminal rule table", [] { threeTerminalRules(); });
 
 }  // namespace
 
