@@ -83,6 +83,26 @@ public:
     }
 
     std::size_t size(std::size_t node) const { return begin_[node + 1] - begin_[node]; }
+
+    // Whether a node may have a group with a later node: always, unless the
+    // ends are paired and no later node of more than two items holds the
+    // other ends of two of its items.
+    bool mayHaveGroup(std::size_t node, std::vector<int>& scratch) const {
+        if (!paired_) return true;
+        scratch.clear();
+        for (std::size_t f = begin_[node]; f < begin_[node + 1]; ++f) {
+            const int other = otherEnd_[f];
+            if (other == kNone) continue;
+            const int otherNode = nodeOf_[static_cast<std::size_t>(other)];
+            if (otherNode > static_cast<int>(node) &&
+                size(static_cast<std::size_t>(otherNode)) > 2) {
+                scratch.push_back(otherNode);
+            }
+        }
+        if (scratch.size() < 2) return false;
+        std::sort(scratch.begin(), scratch.end());
+        return std::adjacent_find(scratch.begin(), scratch.end()) != scratch.end();
+    }
     std::string_view item(std::size_t node, std::size_t k) const {
         return items_[begin_[node] + k];
     }
@@ -248,9 +268,10 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
     std::vector<std::string_view> candidates;
     std::vector<PartnerPlace> partners;
     std::string opposite;
+    std::vector<int> laterNodes;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const std::size_t size = index.size(i);
-        if (size <= 2) continue;
+        if (size <= 2 || !index.mayHaveGroup(i, laterNodes)) continue;
         candidates.clear();
         partners.clear();
         for (std::size_t k = 0; k < size; ++k) {
@@ -269,6 +290,10 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
         for (std::size_t from = 0; from < partners.size();) {
             std::size_t to = from + 1;
             while (to < partners.size() && partners[to].node == partners[from].node) ++to;
+            if (to - from < 2) {  // one place gives one member at most
+                from = to;
+                continue;
+            }
             const std::vector<Member> members =
                 groupBetween(candidates, partners.data() + from, partners.data() + to, index);
             if (members.size() >= 2) {
