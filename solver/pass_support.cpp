@@ -93,6 +93,17 @@ void splitViews(std::string_view text, std::vector<std::string_view>& items) {
     }
 }
 
+bool splitTwo(std::string_view text, std::string_view& first, std::string_view& second) {
+    const std::size_t bar = text.find('|');
+    if (bar == std::string_view::npos || bar + 1 >= text.size()) return false;
+    const std::size_t end = text.find('|', bar + 1);
+    if (end != std::string_view::npos && end + 1 < text.size()) return false;
+    first = text.substr(0, bar);
+    second = text.substr(bar + 1, end == std::string_view::npos ? std::string_view::npos
+                                                                  : end - bar - 1);
+    return true;
+}
+
 void rewriteItems(std::string& node, std::string_view old1, std::string_view new1,
                   std::string_view old2, std::string_view new2, std::string_view old3,
                   std::string_view new3) {

@@ -43,6 +43,10 @@ bool isPlainNodeList(const NodeList& nodes);
 // The items of a node, as splitItems gives them, as views into the text.
 void splitViews(std::string_view text, std::vector<std::string_view>& items);
 
+// Whether splitViews would give exactly two items; they are then `first` and
+// `second`. Reads no further than the third item's start.
+bool splitTwo(std::string_view text, std::string_view& first, std::string_view& second);
+
 // node = replaceListItems(node, ...), skipped when it would give the node back
 // unchanged: a node in list form ("" or items each followed by "|", none
 // empty) that holds none of the non-empty old items.

@@ -81,14 +81,16 @@ void addMemberSize(Chain& chain, std::string_view token, int mode,
 int reduceSeries(NodeList& nodes, int mode, int multimeterIsAmmeter,
                  VirtualComponentList& virtualComponents, int& count) {
     int result = 0;
-    std::vector<std::string_view> items;
+    std::string_view items[2];
     for (;;) {
         // Seed: the first node joining two different admitted elements.
         std::size_t seed = nodes.size();
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             if (boundsChains(nodes[i], mode)) continue;
-            pass_support::splitViews(nodes[i], items);
-            if (items.size() != 2 || ownerOf(items[0]) == ownerOf(items[1])) continue;
+            if (!pass_support::splitTwo(nodes[i], items[0], items[1]) ||
+                ownerOf(items[0]) == ownerOf(items[1])) {
+                continue;
+            }
             if (!admitted(items[0], mode, multimeterIsAmmeter) ||
                 !admitted(items[1], mode, multimeterIsAmmeter)) {
                 continue;
@@ -125,8 +127,7 @@ int reduceSeries(NodeList& nodes, int mode, int multimeterIsAmmeter,
                 kept.push_back(std::move(node));
                 continue;
             }
-            pass_support::splitViews(node, items);
-            if (items.size() != 2) {
+            if (!pass_support::splitTwo(node, items[0], items[1])) {
                 kept.push_back(std::move(node));
                 continue;
             }
