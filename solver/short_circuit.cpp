@@ -19,16 +19,18 @@ namespace {
 constexpr std::size_t kPairwiseLimit = 16;
 
 // Whether a large node surely holds no part twice: every token ends in "∧" or
-// "∨" (so that the other end of a token has the token's owner) and no two
-// tokens' owners hash alike. Such a node has no short to look for.
+// "∨" (so that the other end of a token is the text before the mark with the
+// other mark) and no two tokens' texts before the mark hash alike. Such a
+// node has no short to look for.
 bool surelyNoShort(const std::vector<std::string_view>& tokens, std::vector<std::size_t>& hashes) {
+    constexpr std::size_t kMark = pass_support::kUp.size();
+    static_assert(pass_support::kDown.size() == kMark);
     hashes.clear();
     for (std::string_view token : tokens) {
-        const bool marked = token.size() >= pass_support::kUp.size() &&
-                            (token.substr(token.size() - pass_support::kUp.size()) == pass_support::kUp ||
-                             token.substr(token.size() - pass_support::kDown.size()) == pass_support::kDown);
-        if (!marked) return false;
-        hashes.push_back(std::hash<std::string_view>()(pass_support::ownerOf(token)));
+        if (token.size() < kMark) return false;
+        const std::string_view mark = token.substr(token.size() - kMark);
+        if (mark != pass_support::kUp && mark != pass_support::kDown) return false;
+        hashes.push_back(std::hash<std::string_view>()(token.substr(0, token.size() - kMark)));
     }
     std::sort(hashes.begin(), hashes.end());
     return std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end();
