@@ -12,6 +12,7 @@
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
+#include "solver/name_lookup.h"
 #include "solver/pass_support.h"
 #include "solver/passes.h"
 
@@ -266,6 +267,7 @@ void analyseAmmeters(const NodeList& nodesB, const ResultList& results) {
 
     NodeList work = nodesB;
     VirtualComponentList virtualComponents;
+    const NameLookupScope compositeNames(virtualComponents);
     int count = 0;
     for (const ComponentRecord& component : gComponents) {
         if (!isOpenForAmmeters(component)) continue;

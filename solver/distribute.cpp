@@ -14,6 +14,7 @@
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
+#include "solver/name_lookup.h"
 #include "solver/pass_support.h"
 #include "solver/passes.h"
 
@@ -201,10 +202,9 @@ ResolvedElement resolveElement(const std::string& name,
                                const VirtualComponentList& virtualComponents,
                                std::size_t visible) {
     ResolvedElement element;
-    const std::size_t count = std::min(visible, virtualComponents.size());
-    for (std::size_t index = 0; index < count; ++index) {
+    const std::size_t index = findComposite(virtualComponents, name, visible);
+    if (index != kNoComposite) {
         const VirtualComponent& record = virtualComponents[index];
-        if (record.name != name) continue;
         element.index = index;
         element.resistance = record.resistance;
         element.found = true;
@@ -212,18 +212,10 @@ ResolvedElement resolveElement(const std::string& name,
         element.description = record.description;
         return element;
     }
-    for (const ComponentRecord& component : gComponents) {
-        if (pass_support::isHalfOf(name, component.name, "左")) {
-            element.resistance = component.resistance * component.state / 80.0;
-        } else if (pass_support::isHalfOf(name, component.name, "右")) {
-            element.resistance = component.resistance * (1.0 - component.state / 80.0);
-        } else if (name == component.name) {
-            element.resistance = component.resistance;
-        } else {
-            continue;
-        }
+    const BenchPart part = findBenchPart(name);
+    if (part.component != nullptr) {
+        element.resistance = benchPartResistance(part);
         element.found = true;
-        return element;
     }
     return element;
 }
