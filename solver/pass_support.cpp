@@ -108,25 +108,24 @@ void rewriteItems(std::string& node, std::string_view old1, std::string_view new
                   std::string_view old2, std::string_view new2, std::string_view old3,
                   std::string_view new3) {
     const std::string_view text = node;
-    bool listForm = text.empty() || (text.back() == '|' && text.front() != '|' &&
-                                     text.find("||") == std::string_view::npos);
-    if (!listForm) {
-        node = replaceListItems(node, old1, new1, old2, new2, old3, new3);
-        return;
-    }
-    // In list form the items are the texts between the bars, none empty, so
-    // they are replaced where they stand, as replaceListItems would.
+    // In list form ("" or items each followed by "|", none empty) the items
+    // are replaced where they stand, as replaceListItems would; one walk finds
+    // both whether the node is in list form and its first item to replace.
     const auto replacement = [&](std::string_view item) -> std::optional<std::string_view> {
         if (!old1.empty() && item == old1) return new1;
         if (!old2.empty() && item == old2) return new2;
         if (!old3.empty() && item == old3) return new3;
         return std::nullopt;
     };
-    std::size_t first = 0;
-    while (first < text.size()) {
-        const std::size_t end = text.find('|', first);
-        if (replacement(text.substr(first, end - first))) break;
-        first = end + 1;
+    std::size_t first = text.size();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('|', start);
+        if (end == start || end == std::string_view::npos) {
+            node = replaceListItems(node, old1, new1, old2, new2, old3, new3);
+            return;
+        }
+        if (first == text.size() && replacement(text.substr(start, end - start))) first = start;
+        start = end + 1;
     }
     if (first >= text.size()) return;
     std::string result(text.substr(0, first));
