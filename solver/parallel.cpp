@@ -312,7 +312,7 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
 int reduceParallel(NodeList& nodes, int mode, int multimeterIsAmmeter,
                    VirtualComponentList& virtualComponents, int& count) {
     int changed = 0;
-    NodeIndex index;
+    thread_local NodeIndex index;  // its buffers are kept from call to call
     while (reduceFirstGroup(nodes, mode, multimeterIsAmmeter, virtualComponents, count, index)) {
         changed = 1;
     }
