@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "circuit_text/circuit_text.h"
@@ -122,6 +123,18 @@ public:
         }
         pass_support::oppositeInto(item(node, k), scratch);
         for (int p = first(scratch); p != kNone; p = at(p).next) visit(at(p).node, at(p).item);
+    }
+
+    // Whether every item ends in a mark and stands once (see pairEnds).
+    bool paired() const { return paired_; }
+
+    // Whether, with paired ends, some item is `stem` followed by a mark.
+    bool holdsStem(std::string_view stem) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t s = std::hash<std::string_view>()(stem) & mask;; s = (s + 1) & mask) {
+            if (slots_[s] == kNone) return false;
+            if (stems_[static_cast<std::size_t>(slots_[s])] == stem) return true;
+        }
     }
 
     // The first place of a token, or kNone.
@@ -261,15 +274,23 @@ void reduceGroup(NodeList& nodes, std::size_t i, std::size_t j, const std::vecto
     pass_support::appendComposite(virtualComponents, count, mode, description, width, height, "|");
 }
 
-// Finds the first pair of nodes with a group between them and reduces it.
-bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
-                      VirtualComponentList& virtualComponents, int& count, NodeIndex& index) {
-    index.build(nodes);
+struct Group {
+    std::size_t first = 0;
+    std::size_t second = 0;
+    std::vector<Member> members;
+};
+
+// Calls onGroup(group) for every pair of nodes with a group between them, in
+// the order of the scan (earlier node first, then the later node), until it
+// returns false.
+template <typename OnGroup>
+void scanGroups(std::size_t nodeCount, int mode, int multimeterIsAmmeter, const NodeIndex& index,
+                OnGroup&& onGroup) {
     std::vector<std::string_view> candidates;
     std::vector<PartnerPlace> partners;
     std::string opposite;
     std::vector<int> laterNodes;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    for (std::size_t i = 0; i < nodeCount; ++i) {
         const std::size_t size = index.size(i);
         if (size <= 2 || !index.mayHaveGroup(i, laterNodes)) continue;
         candidates.clear();
@@ -294,17 +315,46 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
                 from = to;
                 continue;
             }
-            const std::vector<Member> members =
-                groupBetween(candidates, partners.data() + from, partners.data() + to, index);
-            if (members.size() >= 2) {
-                reduceGroup(nodes, i, static_cast<std::size_t>(partners[from].node), members,
-                            mode, virtualComponents, count);
-                return true;
-            }
+            Group group{i, static_cast<std::size_t>(partners[from].node),
+                        groupBetween(candidates, partners.data() + from, partners.data() + to,
+                                     index)};
+            if (group.members.size() >= 2 && !onGroup(std::move(group))) return;
             from = to;
         }
     }
-    return false;
+}
+
+enum class GroupOutcome { kNone, kReduced, kReducedLast };
+
+// Finds the first pair of nodes with a group between them and reduces it.
+//
+// When the ends are paired, a reduction makes no new group: its members leave
+// both nodes, except the first, whose ends become the composite's, alone
+// between the two; and every node loses items only. Provided that no item
+// bears the composite's name yet, the groups after the reduction are thus
+// among those that the scan saw beyond the first; when there were none, the
+// reduction was the last and the pass needs no new scan.
+GroupOutcome reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
+                              VirtualComponentList& virtualComponents, int& count,
+                              NodeIndex& index) {
+    index.build(nodes);
+    std::optional<Group> first;
+    bool more = false;
+    scanGroups(nodes.size(), mode, multimeterIsAmmeter, index, [&](Group&& group) {
+        if (first) {
+            more = true;
+            return false;
+        }
+        first = std::move(group);
+        return index.paired();
+    });
+    if (!first) return GroupOutcome::kNone;
+    const bool last = index.paired() && !more &&
+                      !index.holdsStem(std::string(pass_support::kCompositePrefix) +
+                                       std::to_string(count + 1));
+    reduceGroup(nodes, first->first, first->second, first->members, mode, virtualComponents,
+                count);
+    return last ? GroupOutcome::kReducedLast : GroupOutcome::kReduced;
 }
 
 }  // namespace
@@ -313,10 +363,13 @@ int reduceParallel(NodeList& nodes, int mode, int multimeterIsAmmeter,
                    VirtualComponentList& virtualComponents, int& count) {
     int changed = 0;
     thread_local NodeIndex index;  // its buffers are kept from call to call
-    while (reduceFirstGroup(nodes, mode, multimeterIsAmmeter, virtualComponents, count, index)) {
+    for (;;) {
+        const GroupOutcome outcome =
+            reduceFirstGroup(nodes, mode, multimeterIsAmmeter, virtualComponents, count, index);
+        if (outcome == GroupOutcome::kNone) return changed;
         changed = 1;
+        if (outcome == GroupOutcome::kReducedLast) return changed;
     }
-    return changed;
 }
 
 }  // namespace quendral
