@@ -27,11 +27,11 @@ bool admitted(std::string_view token, int mode, int multimeterIsAmmeter) {
     switch (mode) {
         case kModeSource:
         case kModeOhmmeter:
-            return pass_support::ownerOf(token) != pass_support::exemptName(mode);
+            return !pass_support::isOwnedBy(token, pass_support::exemptName(mode));
         case kModeAmmeter:
             return isAmmeterLike(token, multimeterIsAmmeter);
         case kModeLayout:
-            return pass_support::ownerOf(token) != pass_support::exemptName(mode) &&
+            return !pass_support::isOwnedBy(token, pass_support::exemptName(mode)) &&
                    !pass_support::hasThreeTerminalMark(token);
         default:
             return false;

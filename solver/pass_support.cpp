@@ -62,6 +62,10 @@ std::string_view ownerOf(std::string_view token) {
     return token.substr(0, beforeLast);
 }
 
+bool isOwnedBy(std::string_view token, std::string_view owner) {
+    return startsWith(token, owner) && ownerOf(token) == owner;
+}
+
 bool isHalfOf(std::string_view name, std::string_view component, std::string_view half) {
     return name.size() == component.size() + half.size() &&
            name.substr(0, component.size()) == component && name.substr(component.size()) == half;

@@ -29,6 +29,10 @@ float addSizes(double a, double b);
 // The owner of a terminal token, as terminalOwner gives it, as a view into the token.
 std::string_view ownerOf(std::string_view token);
 
+// Whether ownerOf(token) is `owner`; a token that does not begin with `owner`
+// is passed over without walking its characters.
+bool isOwnedBy(std::string_view token, std::string_view owner);
+
 // Whether `name` is a component's name followed by `half` ("左" or "右" for
 // the halves of a rheostat's coil), compared without building the text.
 bool isHalfOf(std::string_view name, std::string_view component, std::string_view half);

@@ -20,7 +20,7 @@ bool admitted(std::string_view token, int mode, int multimeterIsAmmeter) {
         case kModeSource:
         case kModeOhmmeter:
         case kModeLayout:
-            return ownerOf(token) != pass_support::exemptName(mode);
+            return !pass_support::isOwnedBy(token, pass_support::exemptName(mode));
         case kModeAmmeter:
             return isAmmeterLike(token, multimeterIsAmmeter);
         default:

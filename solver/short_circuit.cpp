@@ -89,15 +89,19 @@ int findShortedParts(NodeList& nodes, int mode, int multimeterIsAmmeter, int& ch
             if (pairwise) {
                 // The other end differs from a marked token in its mark only,
                 // so a token of another length cannot be it.
+                // The other end of a marked token has its length, the text
+                // before its mark, and the other mark.
                 const bool marked = isMarked(first);
-                bool built = false;
+                if (!marked) pass_support::oppositeInto(first, opposite);
+                const std::size_t stem = first.size() - pass_support::kUp.size();
                 for (std::size_t b = a + 1; b < tokens.size(); ++b) {
-                    if (marked && tokens[b].size() != first.size()) continue;
-                    if (!built) {
-                        pass_support::oppositeInto(first, opposite);
-                        built = true;
-                    }
-                    if (tokens[b] == opposite) partners.push_back(b);
+                    const std::string_view second = tokens[b];
+                    const bool isOpposite =
+                        marked ? second.size() == first.size() && isMarked(second) &&
+                                     second.back() != first.back() &&
+                                     second.substr(0, stem) == first.substr(0, stem)
+                               : second == opposite;
+                    if (isOpposite) partners.push_back(b);
                 }
             } else {
                 pass_support::oppositeInto(first, opposite);
