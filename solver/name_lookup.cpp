@@ -35,6 +35,10 @@ struct BenchTable {
     bool built = false;
 };
 
+// Lists up to this long are scanned even within a scope: building a table
+// costs more than it saves.
+constexpr std::size_t kScanLimit = 16;
+
 thread_local NameLookupScope* tInnermost = nullptr;
 thread_local int tDepth = 0;
 thread_local BenchTable tBench;
@@ -101,7 +105,7 @@ NameLookupScope::~NameLookupScope() {
 }
 
 BenchPart findBenchPart(std::string_view name) {
-    if (tDepth == 0) return scanBenchPart(name);
+    if (tDepth == 0 || gComponents.size() <= kScanLimit) return scanBenchPart(name);
     if (!tBench.built || tBench.data != gComponents.data() || tBench.size != gComponents.size()) {
         buildBenchTable();
     }
@@ -122,7 +126,8 @@ double benchPartResistance(const BenchPart& part) {
 
 std::size_t findComposite(const VirtualComponentList& composites, std::string_view name,
                           std::size_t visible) {
-    for (NameLookupScope* scope = tInnermost; scope != nullptr; scope = scope->outer_) {
+    for (NameLookupScope* scope = composites.size() <= kScanLimit ? nullptr : tInnermost;
+         scope != nullptr; scope = scope->outer_) {
         if (scope->composites_ != &composites) continue;
         NameLookupScope::Tables& tables = *scope->tables_;
         tables.catchUp(composites);
