@@ -60,8 +60,7 @@ public:
         items_.clear();
         begin_.assign(1, 0);
         for (const std::string& node : nodes) {
-            pass_support::splitViews(node, scratch_);
-            items_.insert(items_.end(), scratch_.begin(), scratch_.end());
+            pass_support::appendViews(node, items_);
             begin_.push_back(items_.size());
         }
         std::size_t capacity = 16;
@@ -207,7 +206,6 @@ private:
 
     std::vector<std::string_view> items_;
     std::vector<std::size_t> begin_;
-    std::vector<std::string_view> scratch_;
     std::vector<int> slots_;
     std::vector<Place> places_;
     bool paired_ = false;

@@ -85,6 +85,10 @@ void oppositeInto(std::string_view token, std::string& out) {
 
 void splitViews(std::string_view text, std::vector<std::string_view>& items) {
     items.clear();
+    appendViews(text, items);
+}
+
+void appendViews(std::string_view text, std::vector<std::string_view>& items) {
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find('|', start);

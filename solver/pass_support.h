@@ -46,6 +46,8 @@ bool isPlainNodeList(const NodeList& nodes);
 
 // The items of a node, as splitItems gives them, as views into the text.
 void splitViews(std::string_view text, std::vector<std::string_view>& items);
+// The same items, appended to `items`.
+void appendViews(std::string_view text, std::vector<std::string_view>& items);
 
 // Whether splitViews would give exactly two items; they are then `first` and
 // `second`. Reads no further than the third item's start.
