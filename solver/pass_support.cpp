@@ -1,7 +1,8 @@
 #include "solver/pass_support.h"
 
 #include <optional>
-#include <unordered_set>
+#include <algorithm>
+#include <functional>
 
 #include "circuit_text/circuit_text.h"
 #include "solver/passes.h"
@@ -172,8 +173,55 @@ std::string appendComposite(VirtualComponentList& virtualComponents, int& count,
     return record.name;
 }
 
+void ViewTable::reset(std::size_t entries) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * entries) capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    used_ = 0;
+}
+
+std::size_t ViewTable::slotOf(std::string_view key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t s = std::hash<std::string_view>()(key) & mask;
+    while (slots_[s].value != kAbsent && slots_[s].key != key) s = (s + 1) & mask;
+    return s;
+}
+
+std::size_t ViewTable::insert(std::string_view key, std::size_t value, bool& inserted) {
+    // Kept at most half full, so that a probe always ends at a free slot.
+    if (2 * (used_ + 1) > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
+        for (const Slot& slot : old) {
+            if (slot.value != kAbsent) slots_[slotOf(slot.key)] = slot;
+        }
+    }
+    Slot& slot = slots_[slotOf(key)];
+    inserted = slot.value == kAbsent;
+    if (inserted) {
+        slot = Slot{key, value};
+        ++used_;
+    }
+    return slot.value;
+}
+
+std::size_t ViewTable::find(std::string_view key) const {
+    if (slots_.empty()) return kAbsent;
+    return slots_[slotOf(key)].value;
+}
+
+std::size_t itemBound(const NodeList& nodes) {
+    std::size_t bound = 0;
+    for (const std::string& node : nodes) {
+        bound += 1 + static_cast<std::size_t>(std::count(node.begin(), node.end(), '|'));
+    }
+    return bound;
+}
+
 bool isPlainNodeList(const NodeList& nodes) {
-    std::unordered_set<std::string_view> seen;
+    thread_local ViewTable seen;
+    seen.reset(itemBound(nodes));
+    bool inserted = false;
     for (const std::string& node : nodes) {
         if (node.empty()) continue;
         if (node.back() != '|' || node.front() == '|' || node.find("||") != std::string::npos) {
@@ -181,7 +229,8 @@ bool isPlainNodeList(const NodeList& nodes) {
         }
         for (std::size_t start = 0; start < node.size();) {
             const std::size_t end = node.find('|', start);
-            if (!seen.insert(std::string_view(node).substr(start, end - start)).second) return false;
+            seen.insert(std::string_view(node).substr(start, end - start), 0, inserted);
+            if (!inserted) return false;
             start = end + 1;
         }
     }

@@ -60,6 +60,34 @@ void rewriteItems(std::string& node, std::string_view old1 = {}, std::string_vie
                   std::string_view old2 = {}, std::string_view new2 = {},
                   std::string_view old3 = {}, std::string_view new3 = {});
 
+// A table from texts to numbers by open addressing, for the few dozen to few
+// hundred tokens of a node list: no allocation per entry, unlike the
+// standard hash tables. The texts are views that must outlive their use.
+class ViewTable {
+public:
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+    // Empties the table, sized for up to `entries` texts.
+    void reset(std::size_t entries);
+    // The number of `key`, after entering it with `value` when it was absent;
+    // `inserted` tells which.
+    std::size_t insert(std::string_view key, std::size_t value, bool& inserted);
+    // The number of `key`, or kAbsent.
+    std::size_t find(std::string_view key) const;
+
+private:
+    struct Slot {
+        std::string_view key;
+        std::size_t value = kAbsent;
+    };
+    std::size_t slotOf(std::string_view key) const;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
+// How many items the texts hold at most: one more than their bars each.
+std::size_t itemBound(const NodeList& nodes);
+
 // Makes the next composite: raises `count`, names it "拟组件" + count, gives it
 // the resistance of its description in the source and ohmmeter modes, and
 // appends it. Returns its name.

@@ -4,7 +4,6 @@
 // layout mode every part it takes out is listed as a free circuit.
 #include <algorithm>
 #include <string_view>
-#include <unordered_set>
 
 #include "circuit_text/circuit_text.h"
 #include "solver/pass_support.h"
@@ -36,7 +35,9 @@ bool partMayGo(const std::string& name, int mode, int multimeterIsAmmeter) {
 
 void listPartNames(const NodeList& nodes, std::vector<std::string>& partNames) {
     partNames.clear();
-    std::unordered_set<std::string_view> seen;
+    thread_local pass_support::ViewTable seen;
+    seen.reset(pass_support::itemBound(nodes));
+    bool inserted = false;
     std::vector<std::string_view> items;
     std::vector<std::string_view> names;
     for (const std::string& node : nodes) {
@@ -46,7 +47,8 @@ void listPartNames(const NodeList& nodes, std::vector<std::string>& partNames) {
             if (item.empty()) continue;
             const std::string_view name = pass_support::ownerOf(item);
             if (name.empty()) continue;
-            if (seen.insert(name).second) names.push_back(name);
+            seen.insert(name, 0, inserted);
+            if (inserted) names.push_back(name);
         }
     }
     partNames.assign(names.begin(), names.end());
@@ -77,11 +79,13 @@ int pruneDanglingParts(NodeList& nodes, int mode, int multimeterIsAmmeter,
     // they are, so what each part still has is read once, before any goes.
     std::vector<std::string> names;
     listPartNames(nodes, names);
-    std::unordered_set<std::string_view> present;
+    thread_local pass_support::ViewTable present;
+    present.reset(pass_support::itemBound(nodes));
+    bool inserted = false;
     for (const std::string& node : nodes) {
         if (node.empty()) continue;
         pass_support::splitViews(node, items);
-        present.insert(items.begin(), items.end());
+        for (std::string_view item : items) present.insert(item, 0, inserted);
     }
     struct Missing {
         const std::string* name;
@@ -90,11 +94,10 @@ int pruneDanglingParts(NodeList& nodes, int mode, int multimeterIsAmmeter,
     std::vector<Missing> going;
     for (const std::string& name : names) {
         if (!partMayGo(name, mode, multimeterIsAmmeter)) continue;
-        const bool foundUp = present.count(name + "∧") != 0;
-        const bool foundDown = present.count(name + "∨") != 0;
+        const bool foundUp = present.find(name + "∧") != pass_support::ViewTable::kAbsent;
+        const bool foundDown = present.find(name + "∨") != pass_support::ViewTable::kAbsent;
         if (foundUp != foundDown) going.push_back({&name, foundUp});
     }
-    present.clear();
     for (const Missing& part : going) {
         const std::string& name = *part.name;
         const std::string up = name + "∧";
