@@ -50,14 +50,21 @@ struct Member {
 std::vector<Member> membersOf(const std::string& description, const std::string& symbol,
                               const VirtualComponentList& virtualComponents, std::size_t visible) {
     std::vector<Member> members;
-    for (const std::string& piece : splitItems(description, symbol)) {
+    thread_local std::vector<std::string_view> pieces;
+    pieces.clear();
+    pass_support::appendViews(description, pieces, symbol.front());
+    for (const std::string_view piece : pieces) {
+        // The owner is the piece without its last character (the mark), as
+        // terminalOwner gives it; a piece whose last character is no
+        // terminal mark names no member.
+        const std::string_view owner = pass_support::ownerOf(piece);
+        const std::string_view mark = piece.substr(owner.size());
+        if (mark != pass_support::kUp && mark != pass_support::kDown) continue;
         Member member;
-        member.name = terminalOwner(piece);
-        const std::string mark = lastCharacter(piece);
-        if (mark != "∧" && mark != "∨") continue;
-        member.forward = mark == "∧";
+        member.name = std::string(owner);
+        member.forward = mark == pass_support::kUp;
         member.resistance = resolveElement(member.name, virtualComponents, visible).resistance;
-        members.push_back(member);
+        members.push_back(std::move(member));
     }
     return members;
 }

@@ -89,10 +89,10 @@ void splitViews(std::string_view text, std::vector<std::string_view>& items) {
     appendViews(text, items);
 }
 
-void appendViews(std::string_view text, std::vector<std::string_view>& items) {
+void appendViews(std::string_view text, std::vector<std::string_view>& items, char separator) {
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find('|', start);
+        const std::size_t end = text.find(separator, start);
         if (end == std::string_view::npos) {
             items.push_back(text.substr(start));
             break;

@@ -46,8 +46,10 @@ bool isPlainNodeList(const NodeList& nodes);
 
 // The items of a node, as splitItems gives them, as views into the text.
 void splitViews(std::string_view text, std::vector<std::string_view>& items);
-// The same items, appended to `items`.
-void appendViews(std::string_view text, std::vector<std::string_view>& items);
+// The same items, appended to `items`; with another separator, the pieces
+// that splitItems(text, separator) gives.
+void appendViews(std::string_view text, std::vector<std::string_view>& items,
+                 char separator = '|');
 
 // Whether splitViews would give exactly two items; they are then `first` and
 // `second`. Reads no further than the third item's start.
