@@ -26,20 +26,23 @@ bool loneTerminalGoes(const std::string& token, int mode, int multimeterIsAmmete
 }
 
 // Whether a part may be taken out for a missing terminal.
-bool partMayGo(const std::string& name, int mode, int multimeterIsAmmeter) {
+bool partMayGo(std::string_view name, int mode, int multimeterIsAmmeter) {
     if (mode == kModeAmmeter) return isAmmeterLike(name, multimeterIsAmmeter);
     return name != pass_support::exemptName(mode);
 }
 
 }  // namespace
 
-void listPartNames(const NodeList& nodes, std::vector<std::string>& partNames) {
-    partNames.clear();
+namespace {
+
+// The owners of the node list's tokens as listPartNames gives them, as views
+// into the node texts.
+void listPartNameViews(const NodeList& nodes, std::vector<std::string_view>& names) {
+    names.clear();
     thread_local pass_support::ViewTable seen;
     seen.reset(pass_support::itemBound(nodes));
     bool inserted = false;
-    std::vector<std::string_view> items;
-    std::vector<std::string_view> names;
+    thread_local std::vector<std::string_view> items;
     for (const std::string& node : nodes) {
         if (node.empty()) continue;
         pass_support::splitViews(node, items);
@@ -51,6 +54,13 @@ void listPartNames(const NodeList& nodes, std::vector<std::string>& partNames) {
             if (inserted) names.push_back(name);
         }
     }
+}
+
+}  // namespace
+
+void listPartNames(const NodeList& nodes, std::vector<std::string>& partNames) {
+    thread_local std::vector<std::string_view> names;
+    listPartNameViews(nodes, names);
     partNames.assign(names.begin(), names.end());
 }
 
@@ -77,8 +87,8 @@ int pruneDanglingParts(NodeList& nodes, int mode, int multimeterIsAmmeter,
     // Parts of which one terminal is missing; no cascade within the stage.
     // Taking a part's terminals out leaves every other part's terminals where
     // they are, so what each part still has is read once, before any goes.
-    std::vector<std::string> names;
-    listPartNames(nodes, names);
+    thread_local std::vector<std::string_view> names;
+    listPartNameViews(nodes, names);
     thread_local pass_support::ViewTable present;
     present.reset(pass_support::itemBound(nodes));
     bool inserted = false;
@@ -87,19 +97,25 @@ int pruneDanglingParts(NodeList& nodes, int mode, int multimeterIsAmmeter,
         pass_support::splitViews(node, items);
         for (std::string_view item : items) present.insert(item, 0, inserted);
     }
+    const auto isPresent = [](std::string_view name, std::string_view mark) {
+        thread_local std::string token;
+        token.assign(name);
+        token.append(mark);
+        return present.find(token) != pass_support::ViewTable::kAbsent;
+    };
     struct Missing {
-        const std::string* name;
+        std::string name;
         bool foundUp;
     };
     std::vector<Missing> going;
-    for (const std::string& name : names) {
+    for (const std::string_view name : names) {
         if (!partMayGo(name, mode, multimeterIsAmmeter)) continue;
-        const bool foundUp = present.find(name + "∧") != pass_support::ViewTable::kAbsent;
-        const bool foundDown = present.find(name + "∨") != pass_support::ViewTable::kAbsent;
-        if (foundUp != foundDown) going.push_back({&name, foundUp});
+        const bool foundUp = isPresent(name, pass_support::kUp);
+        const bool foundDown = isPresent(name, pass_support::kDown);
+        if (foundUp != foundDown) going.push_back({std::string(name), foundUp});
     }
     for (const Missing& part : going) {
-        const std::string& name = *part.name;
+        const std::string& name = part.name;
         const std::string up = name + "∧";
         const std::string down = name + "∨";
         if (mode == kModeLayout && freeCircuits != nullptr) {
@@ -111,16 +127,12 @@ int pruneDanglingParts(NodeList& nodes, int mode, int multimeterIsAmmeter,
     }
 
     // Compaction.
-    NodeList compact;
-    compact.reserve(nodes.size());
-    for (const std::string& node : nodes) {
-        if (node.empty()) {
-            changed = 1;
-        } else {
-            compact.push_back(node);
-        }
+    const auto emptyNodes = std::remove_if(nodes.begin(), nodes.end(),
+                                           [](const std::string& node) { return node.empty(); });
+    if (emptyNodes != nodes.end()) {
+        nodes.erase(emptyNodes, nodes.end());
+        changed = 1;
     }
-    nodes = std::move(compact);
     return changed;
 }
 
