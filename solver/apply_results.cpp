@@ -112,7 +112,9 @@ void applyResults(const ResultList& results) {
     } else {
         std::vector<std::pair<std::string_view, std::size_t>> byName;
         byName.reserve(gComponents.size());
-        for (std::size_t i = 0; i < gComponents.size(); ++i) byName.emplace_back(gComponents[i].name, i);
+        for (std::size_t i = 0; i < gComponents.size(); ++i) {
+            byName.emplace_back(gComponents[i].name, i);
+        }
         std::sort(byName.begin(), byName.end());
         for (const ResultRecord& record : results) {
             auto at = std::lower_bound(byName.begin(), byName.end(),

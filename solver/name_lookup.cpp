@@ -46,7 +46,9 @@ thread_local BenchTable tBench;
 BenchPart scanBenchPart(std::string_view name) {
     for (const ComponentRecord& component : gComponents) {
         if (name == component.name) return {&component, PartHalf::kWhole};
-        if (pass_support::isHalfOf(name, component.name, "左")) return {&component, PartHalf::kLeft};
+        if (pass_support::isHalfOf(name, component.name, "左")) {
+            return {&component, PartHalf::kLeft};
+        }
         if (pass_support::isHalfOf(name, component.name, "右")) {
             return {&component, PartHalf::kRight};
         }

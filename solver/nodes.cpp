@@ -121,7 +121,9 @@ void buildPlainNodes(const std::vector<WireRecord>& wires, NodeList& nodes) {
     thread_local pass_support::ViewTable placed;
     placed.reset(pass_support::itemBound(start) + 2 * wires.size());
     bool inserted = false;
-    const auto place = [&](std::string_view token, std::size_t n) { placed.insert(token, n, inserted); };
+    const auto place = [&](std::string_view token, std::size_t n) {
+        placed.insert(token, n, inserted);
+    };
     for (std::size_t n = 0; n < start.size(); ++n) {
         const std::string_view node = start[n];
         for (std::size_t at = 0; at < node.size();) {
