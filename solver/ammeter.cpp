@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
+#include "solver/name_lookup.h"
 #include "solver/pass_support.h"
 #include "solver/passes.h"
 
@@ -86,12 +86,14 @@ void shortOthersInPlainNodes(const std::string& candidate, const NodeList& nodes
                              const std::vector<std::string>& meterNames, NodeList& meterNodes) {
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     const std::size_t count = nodes.size();
-    std::unordered_map<std::string_view, std::size_t> nodeOfToken;
+    thread_local pass_support::ViewTable nodeOfToken;
+    nodeOfToken.reset(pass_support::itemBound(nodes));
+    bool inserted = false;
     for (std::size_t k = 0; k < count; ++k) {
         const std::string_view node = nodes[k];
         for (std::size_t start = 0; start < node.size();) {
             const std::size_t end = node.find('|', start);
-            nodeOfToken.emplace(node.substr(start, end - start), k);
+            nodeOfToken.insert(node.substr(start, end - start), k, inserted);
             start = end + 1;
         }
     }
@@ -104,18 +106,23 @@ void shortOthersInPlainNodes(const std::string& candidate, const NodeList& nodes
         return k;
     };
     const auto nodeWith = [&](const std::string& token) {
-        const auto found = nodeOfToken.find(token);
-        return found == nodeOfToken.end() ? kNone : rootOf(found->second);
+        const std::size_t found = nodeOfToken.find(token);
+        return found == pass_support::ViewTable::kAbsent ? kNone : rootOf(found);
     };
     bool anyOther = false;
-    std::unordered_set<std::string> removed;
+    // The tokens taken out, held in place (the capacity is never exceeded)
+    // for the table of views into them.
+    std::vector<std::string> removedTokens;
+    removedTokens.reserve(2 * meterNames.size());
+    thread_local pass_support::ViewTable removed;
+    removed.reset(2 * meterNames.size());
     for (const std::string& other : meterNames) {
         if (other == candidate) continue;
         anyOther = true;
-        const std::string up = other + "∧";
-        const std::string down = other + "∨";
-        removed.insert(up);
-        removed.insert(down);
+        const std::string& up = removedTokens.emplace_back(other + "∧");
+        const std::string& down = removedTokens.emplace_back(other + "∨");
+        removed.insert(up, 0, inserted);
+        removed.insert(down, 0, inserted);
         const std::size_t a = nodeWith(up);
         const std::size_t b = nodeWith(down);
         if (a == kNone || b == kNone || a == b) continue;
@@ -139,7 +146,7 @@ void shortOthersInPlainNodes(const std::string& candidate, const NodeList& nodes
             for (std::size_t start = 0; start < node.size();) {
                 const std::size_t end = node.find('|', start);
                 const std::string_view item = node.substr(start, end - start);
-                if (removed.find(std::string(item)) == removed.end()) {
+                if (removed.find(item) == pass_support::ViewTable::kAbsent) {
                     text.append(item);
                     text += '|';
                 }
@@ -266,6 +273,7 @@ void analyseAmmeters(const NodeList& nodesB, const ResultList& results) {
 
     NodeList work = nodesB;
     VirtualComponentList virtualComponents;
+    const NameLookupScope compositeNames(virtualComponents);
     int count = 0;
     for (const ComponentRecord& component : gComponents) {
         if (!isOpenForAmmeters(component)) continue;

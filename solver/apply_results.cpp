@@ -1,6 +1,10 @@
 // Application of results: lamp levels, motor animations and the readings of
 // the real meters from the records of one solve.
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
@@ -81,21 +85,42 @@ void updateMotorTimer() {
 
 void applyResults(const ResultList& results) {
     if (results.empty()) return;
-    for (const ResultRecord& record : results) {
-        for (ComponentRecord& component : gComponents) {
-            if (component.name != record.name) continue;
-            component.inCircuit = 1;
-            if (component.kind == "电灯") {
-                component.state = lampLevel(component.ratedVoltage, record.potentialA,
-                                            record.potentialB, component.state);
-            } else if (component.kind == "电动机") {
-                updateMotor(component.name, component.x, component.y, component.ratedVoltage,
-                            record.potentialA, record.potentialB);
-            } else if (isAmmeterKind(component.kind) && !isIdeal(component)) {
-                component.current = std::isfinite(record.current) ? record.current : 0.0;
-            } else if (isVoltmeterKind(component.kind) && !isIdeal(component)) {
-                const double voltage = record.potentialA - record.potentialB;
-                component.voltage = std::isfinite(voltage) ? voltage : 0.0;
+    const auto apply = [](ComponentRecord& component, const ResultRecord& record) {
+        component.inCircuit = 1;
+        if (component.kind == "电灯") {
+            component.state = lampLevel(component.ratedVoltage, record.potentialA,
+                                        record.potentialB, component.state);
+        } else if (component.kind == "电动机") {
+            updateMotor(component.name, component.x, component.y, component.ratedVoltage,
+                        record.potentialA, record.potentialB);
+        } else if (isAmmeterKind(component.kind) && !isIdeal(component)) {
+            component.current = std::isfinite(record.current) ? record.current : 0.0;
+        } else if (isVoltmeterKind(component.kind) && !isIdeal(component)) {
+            const double voltage = record.potentialA - record.potentialB;
+            component.voltage = std::isfinite(voltage) ? voltage : 0.0;
+        }
+    };
+    // Every record goes to each component of its name, in list order; on a
+    // large bench those are found in a list of the names sorted once.
+    constexpr std::size_t kScanLimit = 16;
+    if (gComponents.size() <= kScanLimit) {
+        for (const ResultRecord& record : results) {
+            for (ComponentRecord& component : gComponents) {
+                if (component.name == record.name) apply(component, record);
+            }
+        }
+    } else {
+        std::vector<std::pair<std::string_view, std::size_t>> byName;
+        byName.reserve(gComponents.size());
+        for (std::size_t i = 0; i < gComponents.size(); ++i) {
+            byName.emplace_back(gComponents[i].name, i);
+        }
+        std::sort(byName.begin(), byName.end());
+        for (const ResultRecord& record : results) {
+            auto at = std::lower_bound(byName.begin(), byName.end(),
+                                       std::pair<std::string_view, std::size_t>(record.name, 0));
+            for (; at != byName.end() && at->first == record.name; ++at) {
+                apply(gComponents[at->second], record);
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
+#include "solver/name_lookup.h"
 #include "solver/pass_support.h"
 #include "solver/passes.h"
 
@@ -49,14 +50,21 @@ struct Member {
 std::vector<Member> membersOf(const std::string& description, const std::string& symbol,
                               const VirtualComponentList& virtualComponents, std::size_t visible) {
     std::vector<Member> members;
-    for (const std::string& piece : splitItems(description, symbol)) {
+    thread_local std::vector<std::string_view> pieces;
+    pieces.clear();
+    pass_support::appendViews(description, pieces, symbol.front());
+    for (const std::string_view piece : pieces) {
+        // The owner is the piece without its last character (the mark), as
+        // terminalOwner gives it; a piece whose last character is no
+        // terminal mark names no member.
+        const std::string_view owner = pass_support::ownerOf(piece);
+        const std::string_view mark = piece.substr(owner.size());
+        if (mark != pass_support::kUp && mark != pass_support::kDown) continue;
         Member member;
-        member.name = terminalOwner(piece);
-        const std::string mark = lastCharacter(piece);
-        if (mark != "∧" && mark != "∨") continue;
-        member.forward = mark == "∧";
+        member.name = std::string(owner);
+        member.forward = mark == pass_support::kUp;
         member.resistance = resolveElement(member.name, virtualComponents, visible).resistance;
-        members.push_back(member);
+        members.push_back(std::move(member));
     }
     return members;
 }
@@ -201,10 +209,9 @@ ResolvedElement resolveElement(const std::string& name,
                                const VirtualComponentList& virtualComponents,
                                std::size_t visible) {
     ResolvedElement element;
-    const std::size_t count = std::min(visible, virtualComponents.size());
-    for (std::size_t index = 0; index < count; ++index) {
+    const std::size_t index = findComposite(virtualComponents, name, visible);
+    if (index != kNoComposite) {
         const VirtualComponent& record = virtualComponents[index];
-        if (record.name != name) continue;
         element.index = index;
         element.resistance = record.resistance;
         element.found = true;
@@ -212,18 +219,10 @@ ResolvedElement resolveElement(const std::string& name,
         element.description = record.description;
         return element;
     }
-    for (const ComponentRecord& component : gComponents) {
-        if (pass_support::isHalfOf(name, component.name, "左")) {
-            element.resistance = component.resistance * component.state / 80.0;
-        } else if (pass_support::isHalfOf(name, component.name, "右")) {
-            element.resistance = component.resistance * (1.0 - component.state / 80.0);
-        } else if (name == component.name) {
-            element.resistance = component.resistance;
-        } else {
-            continue;
-        }
+    const BenchPart part = findBenchPart(name);
+    if (part.component != nullptr) {
+        element.resistance = benchPartResistance(part);
         element.found = true;
-        return element;
     }
     return element;
 }

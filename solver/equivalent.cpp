@@ -12,6 +12,7 @@
 
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
+#include "solver/name_lookup.h"
 #include "solver/pass_support.h"
 #include "solver/passes.h"
 
@@ -24,18 +25,10 @@ namespace {
 // name is unknown.
 std::optional<double> memberResistance(const std::string& name,
                                        const VirtualComponentList& virtualComponents) {
-    for (const ComponentRecord& component : gComponents) {
-        if (name == component.name) return component.resistance;
-        if (pass_support::isHalfOf(name, component.name, "左")) {
-            return (component.resistance * component.state) / 80.0;
-        }
-        if (pass_support::isHalfOf(name, component.name, "右")) {
-            return component.resistance * (1.0 - component.state / 80.0);
-        }
-    }
-    for (const VirtualComponent& record : virtualComponents) {
-        if (record.name == name) return record.resistance;
-    }
+    const BenchPart part = findBenchPart(name);
+    if (part.component != nullptr) return benchPartResistance(part);
+    const std::size_t at = findComposite(virtualComponents, name);
+    if (at != kNoComposite) return virtualComponents[at].resistance;
     return std::nullopt;
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
-#include <unordered_map>
 
 #include "circuit_text/circuit_text.h"
 #include "solver/pass_support.h"
@@ -119,19 +118,24 @@ void buildPlainNodes(const std::vector<WireRecord>& wires, NodeList& nodes) {
         return n;
     };
     // Token -> a node it was put in (the node it stands in now is that one's root).
-    std::unordered_map<std::string_view, std::size_t> placed;
+    thread_local pass_support::ViewTable placed;
+    placed.reset(pass_support::itemBound(start) + 2 * wires.size());
+    bool inserted = false;
+    const auto place = [&](std::string_view token, std::size_t n) {
+        placed.insert(token, n, inserted);
+    };
     for (std::size_t n = 0; n < start.size(); ++n) {
         const std::string_view node = start[n];
         for (std::size_t at = 0; at < node.size();) {
             const std::size_t end = node.find('|', at);
-            placed.emplace(node.substr(at, end - at), n);
+            place(node.substr(at, end - at), n);
             at = end + 1;
         }
     }
-    constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+    constexpr std::size_t kNowhere = pass_support::ViewTable::kAbsent;
     const auto find = [&](std::string_view token) {
-        const auto found = placed.find(token);
-        return found == placed.end() ? kNowhere : nodeOf(found->second);
+        const std::size_t found = placed.find(token);
+        return found == kNowhere ? kNowhere : nodeOf(found);
     };
     for (const WireRecord& wire : wires) {
         const std::string& a = wire.endA;
@@ -142,14 +146,14 @@ void buildPlainNodes(const std::vector<WireRecord>& wires, NodeList& nodes) {
             const std::size_t fresh = texts.size();
             texts.push_back(a == b ? a + "|" : a + "|" + b + "|");
             joinedTo.push_back(fresh);
-            placed.emplace(a, fresh);
-            placed.emplace(b, fresh);
+            place(a, fresh);
+            place(b, fresh);
         } else if (posB == kNowhere) {
             texts[posA] += b + "|";
-            placed.emplace(b, posA);
+            place(b, posA);
         } else if (posA == kNowhere) {
             texts[posB] += a + "|";
-            placed.emplace(a, posB);
+            place(a, posB);
         } else if (posA != posB) {
             const std::size_t kept = std::min(posA, posB);
             const std::size_t gone = std::max(posA, posB);

@@ -5,6 +5,7 @@
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
+#include "solver/name_lookup.h"
 #include "solver/pass_support.h"
 #include "solver/passes.h"
 
@@ -117,6 +118,7 @@ void analyseOhmmeter(const NodeList& nodes, ResultList& results) {
     meter->inCircuit = 1;
 
     VirtualComponentList virtualComponents;
+    const NameLookupScope compositeNames(virtualComponents);
     int count = 0;
     for (;;) {
         results.clear();

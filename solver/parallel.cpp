@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "circuit_text/circuit_text.h"
@@ -26,11 +27,11 @@ bool admitted(std::string_view token, int mode, int multimeterIsAmmeter) {
     switch (mode) {
         case kModeSource:
         case kModeOhmmeter:
-            return pass_support::ownerOf(token) != pass_support::exemptName(mode);
+            return !pass_support::isOwnedBy(token, pass_support::exemptName(mode));
         case kModeAmmeter:
             return isAmmeterLike(token, multimeterIsAmmeter);
         case kModeLayout:
-            return pass_support::ownerOf(token) != pass_support::exemptName(mode) &&
+            return !pass_support::isOwnedBy(token, pass_support::exemptName(mode)) &&
                    !pass_support::hasThreeTerminalMark(token);
         default:
             return false;
@@ -59,8 +60,7 @@ public:
         items_.clear();
         begin_.assign(1, 0);
         for (const std::string& node : nodes) {
-            pass_support::splitViews(node, scratch_);
-            items_.insert(items_.end(), scratch_.begin(), scratch_.end());
+            pass_support::appendViews(node, items_);
             begin_.push_back(items_.size());
         }
         std::size_t capacity = 16;
@@ -83,6 +83,26 @@ public:
     }
 
     std::size_t size(std::size_t node) const { return begin_[node + 1] - begin_[node]; }
+
+    // Whether a node may have a group with a later node: always, unless the
+    // ends are paired and no later node of more than two items holds the
+    // other ends of two of its items.
+    bool mayHaveGroup(std::size_t node, std::vector<int>& scratch) const {
+        if (!paired_) return true;
+        scratch.clear();
+        for (std::size_t f = begin_[node]; f < begin_[node + 1]; ++f) {
+            const int other = otherEnd_[f];
+            if (other == kNone) continue;
+            const int otherNode = nodeOf_[static_cast<std::size_t>(other)];
+            if (otherNode > static_cast<int>(node) &&
+                size(static_cast<std::size_t>(otherNode)) > 2) {
+                scratch.push_back(otherNode);
+            }
+        }
+        if (scratch.size() < 2) return false;
+        std::sort(scratch.begin(), scratch.end());
+        return std::adjacent_find(scratch.begin(), scratch.end()) != scratch.end();
+    }
     std::string_view item(std::size_t node, std::size_t k) const {
         return items_[begin_[node] + k];
     }
@@ -102,6 +122,18 @@ public:
         }
         pass_support::oppositeInto(item(node, k), scratch);
         for (int p = first(scratch); p != kNone; p = at(p).next) visit(at(p).node, at(p).item);
+    }
+
+    // Whether every item ends in a mark and stands once (see pairEnds).
+    bool paired() const { return paired_; }
+
+    // Whether, with paired ends, some item is `stem` followed by a mark.
+    bool holdsStem(std::string_view stem) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t s = std::hash<std::string_view>()(stem) & mask;; s = (s + 1) & mask) {
+            if (slots_[s] == kNone) return false;
+            if (stems_[static_cast<std::size_t>(slots_[s])] == stem) return true;
+        }
     }
 
     // The first place of a token, or kNone.
@@ -174,7 +206,6 @@ private:
 
     std::vector<std::string_view> items_;
     std::vector<std::size_t> begin_;
-    std::vector<std::string_view> scratch_;
     std::vector<int> slots_;
     std::vector<Place> places_;
     bool paired_ = false;
@@ -241,16 +272,25 @@ void reduceGroup(NodeList& nodes, std::size_t i, std::size_t j, const std::vecto
     pass_support::appendComposite(virtualComponents, count, mode, description, width, height, "|");
 }
 
-// Finds the first pair of nodes with a group between them and reduces it.
-bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
-                      VirtualComponentList& virtualComponents, int& count, NodeIndex& index) {
-    index.build(nodes);
+struct Group {
+    std::size_t first = 0;
+    std::size_t second = 0;
+    std::vector<Member> members;
+};
+
+// Calls onGroup(group) for every pair of nodes with a group between them, in
+// the order of the scan (earlier node first, then the later node), until it
+// returns false.
+template <typename OnGroup>
+void scanGroups(std::size_t nodeCount, int mode, int multimeterIsAmmeter, const NodeIndex& index,
+                OnGroup&& onGroup) {
     std::vector<std::string_view> candidates;
     std::vector<PartnerPlace> partners;
     std::string opposite;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    std::vector<int> laterNodes;
+    for (std::size_t i = 0; i < nodeCount; ++i) {
         const std::size_t size = index.size(i);
-        if (size <= 2) continue;
+        if (size <= 2 || !index.mayHaveGroup(i, laterNodes)) continue;
         candidates.clear();
         partners.clear();
         for (std::size_t k = 0; k < size; ++k) {
@@ -269,17 +309,50 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
         for (std::size_t from = 0; from < partners.size();) {
             std::size_t to = from + 1;
             while (to < partners.size() && partners[to].node == partners[from].node) ++to;
-            const std::vector<Member> members =
-                groupBetween(candidates, partners.data() + from, partners.data() + to, index);
-            if (members.size() >= 2) {
-                reduceGroup(nodes, i, static_cast<std::size_t>(partners[from].node), members,
-                            mode, virtualComponents, count);
-                return true;
+            if (to - from < 2) {  // one place gives one member at most
+                from = to;
+                continue;
             }
+            Group group{i, static_cast<std::size_t>(partners[from].node),
+                        groupBetween(candidates, partners.data() + from, partners.data() + to,
+                                     index)};
+            if (group.members.size() >= 2 && !onGroup(std::move(group))) return;
             from = to;
         }
     }
-    return false;
+}
+
+enum class GroupOutcome { kNone, kReduced, kReducedLast };
+
+// Finds the first pair of nodes with a group between them and reduces it.
+//
+// When the ends are paired, a reduction makes no new group: its members leave
+// both nodes, except the first, whose ends become the composite's, alone
+// between the two; and every node loses items only. Provided that no item
+// bears the composite's name yet, the groups after the reduction are thus
+// among those that the scan saw beyond the first; when there were none, the
+// reduction was the last and the pass needs no new scan.
+GroupOutcome reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
+                              VirtualComponentList& virtualComponents, int& count,
+                              NodeIndex& index) {
+    index.build(nodes);
+    std::optional<Group> first;
+    bool more = false;
+    scanGroups(nodes.size(), mode, multimeterIsAmmeter, index, [&](Group&& group) {
+        if (first) {
+            more = true;
+            return false;
+        }
+        first = std::move(group);
+        return index.paired();
+    });
+    if (!first) return GroupOutcome::kNone;
+    const bool last = index.paired() && !more &&
+                      !index.holdsStem(std::string(pass_support::kCompositePrefix) +
+                                       std::to_string(count + 1));
+    reduceGroup(nodes, first->first, first->second, first->members, mode, virtualComponents,
+                count);
+    return last ? GroupOutcome::kReducedLast : GroupOutcome::kReduced;
 }
 
 }  // namespace
@@ -287,11 +360,14 @@ bool reduceFirstGroup(NodeList& nodes, int mode, int multimeterIsAmmeter,
 int reduceParallel(NodeList& nodes, int mode, int multimeterIsAmmeter,
                    VirtualComponentList& virtualComponents, int& count) {
     int changed = 0;
-    NodeIndex index;
-    while (reduceFirstGroup(nodes, mode, multimeterIsAmmeter, virtualComponents, count, index)) {
+    thread_local NodeIndex index;  // its buffers are kept from call to call
+    for (;;) {
+        const GroupOutcome outcome =
+            reduceFirstGroup(nodes, mode, multimeterIsAmmeter, virtualComponents, count, index);
+        if (outcome == GroupOutcome::kNone) return changed;
         changed = 1;
+        if (outcome == GroupOutcome::kReducedLast) return changed;
     }
-    return changed;
 }
 
 }  // namespace quendral

@@ -4,7 +4,6 @@
 // layout mode every part it takes out is listed as a free circuit.
 #include <algorithm>
 #include <string_view>
-#include <unordered_set>
 
 #include "circuit_text/circuit_text.h"
 #include "solver/pass_support.h"
@@ -27,18 +26,23 @@ bool loneTerminalGoes(const std::string& token, int mode, int multimeterIsAmmete
 }
 
 // Whether a part may be taken out for a missing terminal.
-bool partMayGo(const std::string& name, int mode, int multimeterIsAmmeter) {
+bool partMayGo(std::string_view name, int mode, int multimeterIsAmmeter) {
     if (mode == kModeAmmeter) return isAmmeterLike(name, multimeterIsAmmeter);
     return name != pass_support::exemptName(mode);
 }
 
 }  // namespace
 
-void listPartNames(const NodeList& nodes, std::vector<std::string>& partNames) {
-    partNames.clear();
-    std::unordered_set<std::string_view> seen;
-    std::vector<std::string_view> items;
-    std::vector<std::string_view> names;
+namespace {
+
+// The owners of the node list's tokens as listPartNames gives them, as views
+// into the node texts.
+void listPartNameViews(const NodeList& nodes, std::vector<std::string_view>& names) {
+    names.clear();
+    thread_local pass_support::ViewTable seen;
+    seen.reset(pass_support::itemBound(nodes));
+    bool inserted = false;
+    thread_local std::vector<std::string_view> items;
     for (const std::string& node : nodes) {
         if (node.empty()) continue;
         pass_support::splitViews(node, items);
@@ -46,9 +50,17 @@ void listPartNames(const NodeList& nodes, std::vector<std::string>& partNames) {
             if (item.empty()) continue;
             const std::string_view name = pass_support::ownerOf(item);
             if (name.empty()) continue;
-            if (seen.insert(name).second) names.push_back(name);
+            seen.insert(name, 0, inserted);
+            if (inserted) names.push_back(name);
         }
     }
+}
+
+}  // namespace
+
+void listPartNames(const NodeList& nodes, std::vector<std::string>& partNames) {
+    thread_local std::vector<std::string_view> names;
+    listPartNameViews(nodes, names);
     partNames.assign(names.begin(), names.end());
 }
 
@@ -75,28 +87,35 @@ int pruneDanglingParts(NodeList& nodes, int mode, int multimeterIsAmmeter,
     // Parts of which one terminal is missing; no cascade within the stage.
     // Taking a part's terminals out leaves every other part's terminals where
     // they are, so what each part still has is read once, before any goes.
-    std::vector<std::string> names;
-    listPartNames(nodes, names);
-    std::unordered_set<std::string_view> present;
+    thread_local std::vector<std::string_view> names;
+    listPartNameViews(nodes, names);
+    thread_local pass_support::ViewTable present;
+    present.reset(pass_support::itemBound(nodes));
+    bool inserted = false;
     for (const std::string& node : nodes) {
         if (node.empty()) continue;
         pass_support::splitViews(node, items);
-        present.insert(items.begin(), items.end());
+        for (std::string_view item : items) present.insert(item, 0, inserted);
     }
+    const auto isPresent = [](std::string_view name, std::string_view mark) {
+        thread_local std::string token;
+        token.assign(name);
+        token.append(mark);
+        return present.find(token) != pass_support::ViewTable::kAbsent;
+    };
     struct Missing {
-        const std::string* name;
+        std::string name;
         bool foundUp;
     };
     std::vector<Missing> going;
-    for (const std::string& name : names) {
+    for (const std::string_view name : names) {
         if (!partMayGo(name, mode, multimeterIsAmmeter)) continue;
-        const bool foundUp = present.count(name + "∧") != 0;
-        const bool foundDown = present.count(name + "∨") != 0;
-        if (foundUp != foundDown) going.push_back({&name, foundUp});
+        const bool foundUp = isPresent(name, pass_support::kUp);
+        const bool foundDown = isPresent(name, pass_support::kDown);
+        if (foundUp != foundDown) going.push_back({std::string(name), foundUp});
     }
-    present.clear();
     for (const Missing& part : going) {
-        const std::string& name = *part.name;
+        const std::string& name = part.name;
         const std::string up = name + "∧";
         const std::string down = name + "∨";
         if (mode == kModeLayout && freeCircuits != nullptr) {
@@ -108,16 +127,12 @@ int pruneDanglingParts(NodeList& nodes, int mode, int multimeterIsAmmeter,
     }
 
     // Compaction.
-    NodeList compact;
-    compact.reserve(nodes.size());
-    for (const std::string& node : nodes) {
-        if (node.empty()) {
-            changed = 1;
-        } else {
-            compact.push_back(node);
-        }
+    const auto emptyNodes = std::remove_if(nodes.begin(), nodes.end(),
+                                           [](const std::string& node) { return node.empty(); });
+    if (emptyNodes != nodes.end()) {
+        nodes.erase(emptyNodes, nodes.end());
+        changed = 1;
     }
-    nodes = std::move(compact);
     return changed;
 }
 

@@ -5,6 +5,7 @@
 #include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "solver/analyses.h"
+#include "solver/name_lookup.h"
 #include "solver/pass_support.h"
 #include "solver/passes.h"
 #include "views/render.h"
@@ -97,6 +98,7 @@ bool sourceCurrent(double emf, double internalResistance, const std::string& ele
 }
 
 void recomputeCircuit() {
+    const NameLookupScope benchNames;
     gRecomputeBusy = 1;
     gHintBox.setText(std::string());
     gStatusText.clear();
@@ -214,6 +216,7 @@ void recomputeCircuit() {
     };
 
     VirtualComponentList virtualComponents;
+    const NameLookupScope compositeNames(virtualComponents);
     int count = 0;
     for (;;) {
         results.clear();

@@ -20,7 +20,7 @@ bool admitted(std::string_view token, int mode, int multimeterIsAmmeter) {
         case kModeSource:
         case kModeOhmmeter:
         case kModeLayout:
-            return ownerOf(token) != pass_support::exemptName(mode);
+            return !pass_support::isOwnedBy(token, pass_support::exemptName(mode));
         case kModeAmmeter:
             return isAmmeterLike(token, multimeterIsAmmeter);
         default:
@@ -81,14 +81,16 @@ void addMemberSize(Chain& chain, std::string_view token, int mode,
 int reduceSeries(NodeList& nodes, int mode, int multimeterIsAmmeter,
                  VirtualComponentList& virtualComponents, int& count) {
     int result = 0;
-    std::vector<std::string_view> items;
+    std::string_view items[2];
     for (;;) {
         // Seed: the first node joining two different admitted elements.
         std::size_t seed = nodes.size();
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             if (boundsChains(nodes[i], mode)) continue;
-            pass_support::splitViews(nodes[i], items);
-            if (items.size() != 2 || ownerOf(items[0]) == ownerOf(items[1])) continue;
+            if (!pass_support::splitTwo(nodes[i], items[0], items[1]) ||
+                ownerOf(items[0]) == ownerOf(items[1])) {
+                continue;
+            }
             if (!admitted(items[0], mode, multimeterIsAmmeter) ||
                 !admitted(items[1], mode, multimeterIsAmmeter)) {
                 continue;
@@ -115,19 +117,19 @@ int reduceSeries(NodeList& nodes, int mode, int multimeterIsAmmeter,
             chain.height = maxFloat(blockHeight(first, virtualComponents),
                                     blockHeight(second, virtualComponents));
         }
-        nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(seed));
-
         // Extend: one walk; front and back are taken afresh for every node.
-        NodeList kept;
-        kept.reserve(nodes.size());
-        for (std::string& node : nodes) {
-            if (boundsChains(node, mode)) {
-                kept.push_back(std::move(node));
-                continue;
-            }
-            pass_support::splitViews(node, items);
-            if (items.size() != 2) {
-                kept.push_back(std::move(node));
+        // The nodes that stay are moved up in place over the seed and the
+        // nodes taken into the chain.
+        std::size_t kept = 0;
+        const auto keep = [&nodes, &kept](std::size_t n) {
+            if (n != kept) nodes[kept] = std::move(nodes[n]);
+            ++kept;
+        };
+        for (std::size_t n = 0; n < nodes.size(); ++n) {
+            if (n == seed) continue;
+            const std::string& node = nodes[n];
+            if (boundsChains(node, mode) || !pass_support::splitTwo(node, items[0], items[1])) {
+                keep(n);
                 continue;
             }
             const std::string_view t1 = items[0];
@@ -145,18 +147,18 @@ int reduceSeries(NodeList& nodes, int mode, int multimeterIsAmmeter,
                 chain.putBehind(t1);
                 addMemberSize(chain, t1, mode, virtualComponents);
             } else {
-                kept.push_back(std::move(node));
+                keep(n);
             }
         }
+        nodes.resize(kept);
 
         const std::string name = pass_support::appendComposite(
             virtualComponents, count, mode, chain.description(), chain.width, chain.height, "-");
         const std::string up = name + "∧";
         const std::string down = name + "∨";
-        for (std::string& node : kept) {
+        for (std::string& node : nodes) {
             pass_support::rewriteItems(node, chain.front, up, chain.back, down);
         }
-        nodes = std::move(kept);
         result = 1;
     }
 }
