@@ -318,21 +318,11 @@ std::optional<PairMatch> findPairMatch(const NodeList& nodes, const VirtualCompo
 int reducePartPairs(NodeList& nodes, VirtualComponentList& virtualComponents, int& count) {
     (void)kPatternsCheckedAtStartUp;
     int result = 0;
-    VirtualComponent work;
     PairClassification classification;
     while (const auto found = sweep(nodes, virtualComponents, classification)) {
         const Rule& rule = *found->rule;
-        RuleContext& context = classification.context;
-        count += 1;
-        work.name = "拟组件" + std::to_string(count);
-        for (std::size_t m = 0; m < kNewMarks.size(); ++m)
-            context.tokens[kNew + m] = work.name + std::string(kNewMarks[m]);
-        work.width = static_cast<float>(rules::evaluateSize(rule.width, context));
-        work.height = static_cast<float>(rules::evaluateSize(rule.height, context));
-        work.description = rules::evaluateDescription(rule, context);
-        work.tag = rules::tagFor(rule, found->alternative);
-        virtualComponents.push_back(work);
-        rules::applyRewrites(rule, context, nodes);
+        rules::fireRule(rule, classification.context, kNew, kNewMarks,
+                        rules::tagFor(rule, found->alternative), nodes, virtualComponents, count);
         result = 1;
     }
     return result;

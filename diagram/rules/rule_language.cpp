@@ -489,4 +489,21 @@ bool loadAtStartUp(const char* table, void (*load)()) {
     return true;
 }
 
+void fireRule(const Rule& rule, RuleContext& context, int firstNewToken,
+              std::span<const std::string_view> newMarks, const std::string& tag, NodeList& nodes,
+              VirtualComponentList& virtualComponents, int& count) {
+    count += 1;
+    VirtualComponent work;
+    work.name = "拟组件" + std::to_string(count);
+    for (std::size_t m = 0; m < newMarks.size(); ++m) {
+        context.tokens[firstNewToken + m] = work.name + std::string(newMarks[m]);
+    }
+    work.width = static_cast<float>(evaluateSize(rule.width, context));
+    work.height = static_cast<float>(evaluateSize(rule.height, context));
+    work.description = evaluateDescription(rule, context);
+    work.tag = tag;
+    virtualComponents.push_back(std::move(work));
+    applyRewrites(rule, context, nodes);
+}
+
 }  // namespace quendral::rules

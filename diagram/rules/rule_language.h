@@ -45,6 +45,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -158,5 +159,14 @@ std::string evaluateDescription(const Rule& rule, const RuleContext& context);
 double evaluateSize(const SizeExpr& expr, const RuleContext& context);
 // Applies the rule's rewrite groups, in order, to every node.
 void applyRewrites(const Rule& rule, const RuleContext& context, NodeList& nodes);
+
+// The body of a rule that fired: the counter rises by one and the component
+// "拟组件" + counter is made. Its terminals, its name followed by each of
+// `newMarks`, go to the token variables from `firstNewToken` on; then its
+// width, height and description are worked out and `tag` is stored, the
+// record is appended to the list and the rewrites are applied to every node.
+void fireRule(const Rule& rule, RuleContext& context, int firstNewToken,
+              std::span<const std::string_view> newMarks, const std::string& tag, NodeList& nodes,
+              VirtualComponentList& virtualComponents, int& count);
 
 }  // namespace quendral::rules

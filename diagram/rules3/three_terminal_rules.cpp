@@ -238,25 +238,15 @@ std::optional<ThreeTerminalMatch> findThreeTerminalMatch(
 
 int reduceThreeTerminalRules(NodeList& nodes, VirtualComponentList& virtualComponents, int& count) {
     (void)kRulesCheckedAtStartUp;
+    static constexpr std::string_view kNewMarks[] = {"∧", "∨"};
+    static_assert(kNewB == kNewA + 1);
     int result = 0;
-    VirtualComponent work;
     while (true) {
         Sweep state(nodes, virtualComponents);
         const auto found = sweep(state, nodes);
         if (!found) return result;
-        const Rule& rule = *found->rule;
-        RuleContext& context = state.context();
-
-        count += 1;
-        work.name = "拟组件" + std::to_string(count);
-        context.tokens[kNewA] = work.name + "∧";
-        context.tokens[kNewB] = work.name + "∨";
-        work.width = static_cast<float>(rules::evaluateSize(rule.width, context));
-        work.height = static_cast<float>(rules::evaluateSize(rule.height, context));
-        work.description = rules::evaluateDescription(rule, context);
-        work.tag = rule.tag;
-        virtualComponents.push_back(work);
-        rules::applyRewrites(rule, context, nodes);
+        rules::fireRule(*found->rule, state.context(), kNewA, kNewMarks, found->rule->tag, nodes,
+                        virtualComponents, count);
         result = 1;
     }
 }
