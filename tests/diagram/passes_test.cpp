@@ -2,43 +2,21 @@
 // mode through the probe tool's pass format, and the probe's diagram command.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/support/probe_run.h"
 
 namespace quendral {
 namespace {
 
-// Runs the probe tool with the arguments; standard output.
-std::string runProbe(const std::string& arguments) {
-    const std::string command =
-        std::string(std::getenv("QUENDRAL_PROBE")) + " " + arguments + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    std::array<char, 512> buffer{};
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
-        output.append(buffer.data(), read);
-    }
-    return output;
-}
+// The probe's standard output for the arguments.
+std::string runProbe(const std::string& arguments) { return testkit::runProbe(arguments).out; }
 
 std::string fixture(const std::string& name) {
     return std::string(QUENDRAL_FIXTURES_DIR) + "/" + name;
-}
-
-// Runs "quendral-probe pass NAME" with `input` on its standard input.
-std::string runPass(const std::string& name, const std::string& input) {
-    const std::string inputFile = testing::TempDir() + "diagram-pass-" +
-                                  std::to_string(::getpid()) + ".txt";
-    std::ofstream(inputFile) << input;
-    const std::string output = runProbe("pass " + name + " < " + inputFile);
-    std::remove(inputFile.c_str());
-    return output;
 }
 
 struct PassCase {
@@ -98,7 +76,7 @@ const PassCase kCases[] = {
 TEST(DiagramPasses, ThroughTheProbesPassFormat) {
     if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "run through CTest";
     for (const PassCase& c : kCases) {
-        EXPECT_EQ(runPass(c.pass, std::string(kSource) + c.input), c.output) << c.what;
+        EXPECT_EQ(testkit::runProbePass(c.pass, std::string(kSource) + c.input), c.output) << c.what;
     }
 }
 

@@ -2,38 +2,14 @@
 // call of the pass makes of the same node list.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 
 #include "diagram/passes.h"
 #include "tests/hanging/pass_script.h"
+#include "tests/support/probe_run.h"
 
 namespace quendral {
 namespace {
-
-std::string runProbePass(const std::string& name, const std::string& input) {
-    char path[] = "/tmp/quendral-hanging-XXXXXX";
-    const int descriptor = mkstemp(path);
-    if (descriptor < 0) return "no temporary file";
-    close(descriptor);
-    std::ofstream(path) << input;
-    const std::string command = std::string(std::getenv("QUENDRAL_PROBE")) + " pass " + name +
-                                " < " + path + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    std::array<char, 512> buffer{};
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
-        output.append(buffer.data(), read);
-    }
-    std::remove(path);
-    return output;
-}
 
 TEST(ProbePasses, MatchDirectCalls) {
     if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "run through CTest";
@@ -62,7 +38,7 @@ TEST(ProbePasses, MatchDirectCalls) {
     for (const Case& c : cases) {
         const std::string expected = testing::runPassScript(c.pass, c.input);
         EXPECT_NE(expected.find("result 1"), std::string::npos) << c.name;
-        EXPECT_EQ(runProbePass(c.name, c.input), expected) << c.name;
+        EXPECT_EQ(testkit::runProbePass(c.name, c.input), expected) << c.name;
     }
 }
 

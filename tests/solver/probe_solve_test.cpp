@@ -1,33 +1,15 @@
 // The probe's solve command: its exact report and its exit codes.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/support/probe_run.h"
 
 namespace {
 
-struct ProbeRun {
-    std::string out;
-    int status = -1;
-};
-
-ProbeRun runProbe(const std::string& arguments) {
-    const char* probe = std::getenv("QUENDRAL_PROBE");
-    ProbeRun run;
-    if (!probe) return run;
-    const std::string command = std::string(probe) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    std::size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using quendral::testkit::ProbeRun;
+using quendral::testkit::runProbe;
 
 TEST(ProbeSolve, PrintsTheReportOfOneRecompute) {
     if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "QUENDRAL_PROBE is not set";

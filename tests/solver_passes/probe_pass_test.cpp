@@ -1,37 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <sys/wait.h>
+
+#include "tests/support/probe_run.h"
 
 namespace quendral {
 namespace {
-
-// Runs "quendral-probe pass NAME" with the given standard input.
-std::string runPass(const std::string& name, const std::string& input) {
-    char path[] = "/tmp/quendral-passes-XXXXXX";
-    const int descriptor = mkstemp(path);
-    if (descriptor < 0) return "no temporary file";
-    close(descriptor);
-    std::ofstream(path) << input;
-    const std::string command =
-        std::string(std::getenv("QUENDRAL_PROBE")) + " pass " + name + " < " + path + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    std::array<char, 512> buffer{};
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
-        output.append(buffer.data(), read);
-    }
-    pclose(pipe.release());
-    std::remove(path);
-    return output;
-}
 
 TEST(ProbePasses, RunInLayoutMode) {
     if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "run through CTest";
@@ -67,7 +41,7 @@ TEST(ProbePasses, RunInLayoutMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pass);
-        EXPECT_EQ(runPass(c.pass, c.input), c.output);
+        EXPECT_EQ(testkit::runProbePass(c.pass, c.input), c.output);
     }
 }
 

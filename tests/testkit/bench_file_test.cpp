@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
-
 #include "platform/files.h"
+#include "tests/support/probe_run.h"
 #include "tests/support/testkit.h"
 
 namespace quendral {
@@ -105,42 +102,26 @@ TEST(BenchFile, NumbersPrintInTheirShortestExactForm) {
     EXPECT_EQ(testkit::number(2.5f), "2.5");
 }
 
-// Runs the probe tool and returns its exit code and standard output.
-std::pair<int, std::string> runProbe(const std::string& arguments) {
-    const char* probe = std::getenv("QUENDRAL_PROBE");
-    if (!probe) return {-1, ""};
-    const std::string command = std::string(probe) + " " + arguments + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    std::array<char, 512> buffer{};
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
-        output.append(buffer.data(), read);
-    }
-    const int status = pclose(pipe.release());
-    return {WEXITSTATUS(status), output};
-}
-
 TEST(ProbeTool, PrintsTheBenchAndRejectsBadCommandLines) {
     if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "run through CTest";
     const std::string fixture = std::string(QUENDRAL_FIXTURES_DIR) + "/lamp.bench";
-    auto [code, output] = runProbe("bench " + fixture);
+    auto [code, output] = testkit::runProbe("bench " + fixture);
     EXPECT_EQ(code, 0);
     testkit::loadFixture("lamp.bench");
     EXPECT_EQ(output, testkit::describeBench());
     // The settings of a fixture are printed too, so the output loads back to the same bench.
     const std::string everyField = std::string(QUENDRAL_FIXTURES_DIR) + "/bench-every-field.bench";
-    auto [everyCode, everyOutput] = runProbe("bench " + everyField);
+    auto [everyCode, everyOutput] = testkit::runProbe("bench " + everyField);
     EXPECT_EQ(everyCode, 0);
     testkit::loadFixture("bench-every-field.bench");
     EXPECT_EQ(everyOutput, testkit::describeBench());
     EXPECT_NE(everyOutput.find("set lampDamageMode=1\nset showLabels=1\nset heightCorrection=-30\n"),
               std::string::npos);
 
-    EXPECT_EQ(runProbe("").first, 2);
-    EXPECT_EQ(runProbe("frobnicate").first, 2);
-    EXPECT_EQ(runProbe("bench").first, 2);
-    EXPECT_EQ(runProbe("bench /nonexistent/file.bench").first, 1);
+    EXPECT_EQ(testkit::runProbe("").status, 2);
+    EXPECT_EQ(testkit::runProbe("frobnicate").status, 2);
+    EXPECT_EQ(testkit::runProbe("bench").status, 2);
+    EXPECT_EQ(testkit::runProbe("bench /nonexistent/file.bench").status, 1);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sys/wait.h>
 
 #include "app/state/bench_state.h"
 #include "platform/qt/component_pictures.h"
 #include "platform/qt/image_canvas.h"
 #include "solver/recompute.h"
+#include "tests/support/probe_run.h"
 #include "tests/support/testkit.h"
 #include "views/bench_events.h"
 #include "views/pictures.h"
@@ -89,26 +89,8 @@ TEST_F(EmbeddedPictures, ProbesStayOverATurningMotor) {
     }
 }
 
-struct ProbeRun {
-    int status = -1;
-    std::string out;
-};
-
-ProbeRun runProbe(const std::string& arguments) {
-    ProbeRun run;
-    const std::string command = std::string(std::getenv("QUENDRAL_PROBE")) + " " + arguments +
-                                " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    std::size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
-        run.out.append(buffer.data(), got);
-    }
-    const int status = pclose(pipe.release());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testkit::ProbeRun;
+using testkit::runProbe;
 
 TEST(ProbeViews, RenderWritesAPngAndTheHintLine) {
     if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "QUENDRAL_PROBE is not set";
