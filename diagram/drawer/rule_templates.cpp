@@ -1,5 +1,6 @@
 #include "diagram/drawer/rule_templates.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "diagram/drawer/drawer.h"
 #include "diagram/drawer/templates.h"
 #include "diagram/kinds.h"
+#include "diagram/rules/rule_language.h"
 
 namespace quendral {
 
@@ -86,8 +88,9 @@ double evaluate(const Expr& e, const Values& v) {
     return 0.0;
 }
 
+// parseTemplates puts the table's name in front.
 [[noreturn]] void fail(int line, const std::string& message) {
-    throw std::runtime_error("rule templates, line " + std::to_string(line) + ": " + message);
+    throw std::runtime_error("line " + std::to_string(line) + ": " + message);
 }
 
 // Reads expressions and the small phrases around them.
@@ -107,11 +110,28 @@ public:
         if (!accept(s)) error("expected \"" + std::string(s) + "\"");
     }
     std::string_view rest() const { return text_.substr(pos_); }
-    int integer() {
+    int wholeNumber() {
+        std::size_t end = pos_;
+        while (end < text_.size() && std::isdigit(static_cast<unsigned char>(text_[end]))) ++end;
         int value = 0;
-        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) value = value * 10 + (text_[pos_++] - '0');
+        if (!rules::readWholeNumber(text_.substr(pos_, end - pos_), value)) error("expected a whole number");
+        pos_ = end;
         return value;
     }
+    // A decimal literal: digits, then ".digits" and "e-digits" if wanted.
+    double number() {
+        const std::size_t length = rules::decimalLength(rest());
+        double value = 0.0;
+        if (length == 0) error("expected a number");
+        if (!rules::readDecimal(rest().substr(0, length), value))
+            error("bad number (a number is a finite decimal literal)");
+        pos_ += length;
+        return value;
+    }
+    // The children's boxes are placed after the template-wide values, the box,
+    // a variant's names and tests and the children's own boxes are worked out,
+    // so those cannot read the box names; `what` names the one being read.
+    void withoutBoxNames(std::string_view what) { withoutBoxes_ = what; }
     [[noreturn]] void error(const std::string& message) const {
         fail(line_, message + " at \"" + std::string(rest()) + "\"");
     }
@@ -185,18 +205,8 @@ public:
                 return e;
             }
         }
-        // A number, possibly with an exponent.
-        std::size_t end = pos_;
-        while (end < text_.size() &&
-               (std::isdigit(static_cast<unsigned char>(text_[end])) || text_[end] == '.' ||
-                text_[end] == 'e' || (text_[end] == '-' && end > pos_ && text_[end - 1] == 'e')))
-            ++end;
-        if (end == pos_) error("expected a value");
-        const std::string number(text_.substr(pos_, end - pos_));
-        char* stop = nullptr;
-        e.value = std::strtod(number.c_str(), &stop);
-        if (stop != number.c_str() + number.size()) error("bad number");
-        pos_ = end;
+        if (atEnd() || !std::isdigit(static_cast<unsigned char>(text_[pos_]))) error("expected a value");
+        e.value = number();
         return e;
     }
 
@@ -215,6 +225,9 @@ public:
             const std::string_view r = rest();
             if (r.starts_with(name) && r.size() > std::string_view(name).size() &&
                 std::isdigit(static_cast<unsigned char>(r[std::string_view(name).size()]))) {
+                if (!withoutBoxes_.empty())
+                    error(std::string(withoutBoxes_) +
+                          " is worked out before the children are placed: it cannot read box names (X1, Y1, ...)");
                 accept(name);
                 e.op = op;
                 e.part = partNumber();
@@ -271,6 +284,7 @@ private:
     int parts_;
     const std::vector<std::string>& names_;
     std::size_t pos_ = 0;
+    std::string_view withoutBoxes_;
 };
 
 // ---- Templates -------------------------------------------------------------
@@ -319,7 +333,9 @@ struct Template {
     int number = 0;
     int parts = 0;
     Expr boxWidth, boxHeight;
+    bool hasBox = false;
     std::vector<std::string> names;           // every name the template uses
+    std::vector<bool> tests;                  // per name: set by a "test" line
     std::vector<std::pair<int, Expr>> values; // the template-wide ones, in order
     bool stubsFirst = false;                  // the stubs are drawn whatever the mark
     bool penFirst = false;                    // the template sets pen width 0 first
@@ -381,9 +397,9 @@ bool nextLine(std::string_view all, std::size_t& start, std::string_view& line, 
 void readHeader(std::string_view line, int lineNumber, Template& t) {
     const auto words = splitItems(line.substr(line.find(' ') + 1), " ");
     if (words.size() != 3) fail(lineNumber, std::string(line.substr(0, line.find(' '))) + " NUMBER KIND PARTS");
-    t.number = std::atoi(words[0].c_str());
+    if (!rules::readWholeNumber(words[0], t.number)) fail(lineNumber, "bad kind number \"" + words[0] + "\"");
     t.kind = words[1];
-    t.parts = std::atoi(words[2].c_str());
+    if (!rules::readWholeNumber(words[2], t.parts)) fail(lineNumber, "bad number of parts \"" + words[2] + "\"");
     const bool inFamily = t.pair ? t.number >= static_cast<int>(kFirstPairKind) &&
                                        t.number < static_cast<int>(kFirstAcrossKind)
                                  : t.number < static_cast<int>(kFirstPairKind);
@@ -393,11 +409,10 @@ void readHeader(std::string_view line, int lineNumber, Template& t) {
     if (t.parts < 2 || t.parts > 9) fail(lineNumber, "bad number of parts");
 }
 
-int nameIndex(Template& t, const std::string& name) {
+int nameIndex(const Template& t, std::string_view name) {
     for (std::size_t i = 0; i < t.names.size(); ++i)
         if (t.names[i] == name) return static_cast<int>(i);
-    t.names.push_back(name);
-    return static_cast<int>(t.names.size()) - 1;
+    return -1;
 }
 
 std::string identifier(Reader& r) {
@@ -410,15 +425,28 @@ std::string identifier(Reader& r) {
     return name;
 }
 
-// The name a "name" or "test" line sets: it must not read as the start of a
-// built-in value (x, xL, uw, w'0, W0, ...), and a lower-case name has two
-// letters at least.
-std::string newName(Reader& r) {
+// The name a "name" or "test" line sets (a test when `test`), and its index:
+// it must not read as the start of a built-in value (x, xL, uw, w'0, W0, ...)
+// or as a box name (X1, cx2, ...), a lower-case name has two letters at least,
+// and a name is a value or a test, not both.
+int newName(Reader& r, Template& t, bool test) {
     const std::string name = identifier(r);
     if (std::string_view("xywhmuWH").find(name[0]) != std::string_view::npos ||
         (name.size() == 1 && std::islower(static_cast<unsigned char>(name[0]))))
         r.error("\"" + name + "\" reads as a built-in value");
-    return name;
+    const std::size_t letters = name.starts_with("cx") || name.starts_with("cy") ? 2
+                                : std::string_view("XYRB").find(name[0]) != std::string_view::npos ? 1 : 0;
+    if (letters > 0 && name.size() > letters && std::isdigit(static_cast<unsigned char>(name[letters])))
+        r.error("\"" + name + "\" reads as a box name");
+    const int known = nameIndex(t, name);
+    if (known >= 0) {
+        if (t.tests[static_cast<std::size_t>(known)] != test)
+            r.error("\"" + name + "\" is already a " + (test ? "value" : "test"));
+        return known;
+    }
+    t.names.push_back(name);
+    t.tests.push_back(test);
+    return static_cast<int>(t.names.size()) - 1;
 }
 
 // E op NUMBER, with op one of < > ≤ ≥ and a number that may be negative.
@@ -431,9 +459,10 @@ Atom comparison(Reader& r) {
             break;
         }
     }
-    if (atom.compare.empty()) r.error("expected a comparison");
+    if (atom.compare.empty()) r.error("expected a comparison: <, >, ≤ or ≥ and a number");
     const bool negative = r.accept("−");
-    atom.limit = r.factor().value * (negative ? -1.0 : 1.0);
+    if (rules::decimalLength(r.rest()) == 0) r.error("a comparison's right side is a number");
+    atom.limit = r.number() * (negative ? -1.0 : 1.0);
     return atom;
 }
 
@@ -457,20 +486,19 @@ void parseDrawnStep(Reader& r, Template& t, Step& step) {
             do {
                 Atom atom;
                 const bool negated = r.accept("not ");
+                // A word standing alone is a test's name; anything else a comparison.
                 const std::string_view rest = r.rest();
-                const std::size_t end = rest.find_first_of(" ");
-                const std::string word(rest.substr(0, end));
-                bool named = false;
-                for (std::size_t i = 0; i < t.names.size(); ++i) {
-                    if (t.names[i] == word && word.starts_with("g")) {
-                        r.accept(word);
-                        atom.test = static_cast<int>(i);
-                        atom.negated = negated;
-                        named = true;
-                    }
-                }
-                if (!named) {
-                    if (negated) r.error("\"not\" goes with a named test");
+                const std::string word(rest.substr(0, rest.find(' ')));
+                const std::string_view after = rest.substr(word.size());
+                if (after.starts_with(" : ") || after.starts_with(" and ") || after.empty()) {
+                    const int index = nameIndex(t, word);
+                    if (index < 0 || !t.tests[static_cast<std::size_t>(index)])
+                        r.error("\"" + word + "\" is no test of this template (a \"test\" line above sets one)");
+                    r.accept(word);
+                    atom.test = index;
+                    atom.negated = negated;
+                } else {
+                    if (negated) r.error("\"not\" goes with a test's name");
                     atom = comparison(r);
                 }
                 step.condition.push_back(std::move(atom));
@@ -487,13 +515,15 @@ Step parseStep(Reader& r, Template& t) {
     Step step;
     if (r.accept("name ")) {
         step.kind = Step::Kind::Name;
-        step.name = nameIndex(t, newName(r));
+        step.name = newName(r, t, false);
         r.expect(" = ");
+        r.withoutBoxNames("a variant's name");
         step.value = r.sum();
     } else if (r.accept("test ")) {
         step.kind = Step::Kind::Test;
-        step.name = nameIndex(t, newName(r));
+        step.name = newName(r, t, true);
         r.expect(" : ");
+        r.withoutBoxNames("a test");
         step.test = comparison(r);
     } else if (r.accept("stubs")) {
         step.kind = Step::Kind::Stubs;
@@ -505,6 +535,7 @@ Step parseStep(Reader& r, Template& t) {
         if (step.points.size() != 1) r.error("frame (YL, YR)");
     } else if (r.accept("child ")) {
         step.kind = Step::Kind::Child;
+        r.withoutBoxNames("a child's box");
         step.child = parseChildBox(r);
         if (r.accept(" sliderDown=1")) step.sliderDown = 1;
         else r.accept(" sliderDown=0");
@@ -512,11 +543,12 @@ Step parseStep(Reader& r, Template& t) {
             step.toggled = r.accept("toggle(");
             if (r.accept("tag")) {
                 step.side = SideSource::Tag;
+            } else if (r.accept("S0")) {
+                step.side = SideSource::FirstHalf;
+            } else if (r.accept("S1")) {
+                step.side = SideSource::SecondHalf;
             } else {
-                r.expect("S");
-                const int half = r.integer();
-                if (half > 1) r.error("a pair tag has two halves");
-                step.side = half == 0 ? SideSource::FirstHalf : SideSource::SecondHalf;
+                r.error("a side is tag, S0 or S1 (a pair tag has two halves)");
             }
             if (step.toggled) r.expect(")");
         }
@@ -544,24 +576,56 @@ void checkChildren(const std::vector<Step>& steps, const Template& t, int line, 
         if (!t.threeTerminal(k) && (s.side != SideSource::None || s.sliderDown != 0))
             fail(line, "P" + std::to_string(k) + " is two-terminal: no side, no sliderDown");
     }
-    for (int count : seen)
-        if (count != 1) fail(line, "every part is drawn once");
+    for (std::size_t k = 0; k < seen.size(); ++k)
+        if (seen[k] != 1)
+            fail(line, "every part is drawn once: the " + std::string(backward ? "\"∨\"" : "\"∧\"") +
+                           " layout draws P" + std::to_string(k) + " " + std::to_string(seen[k]) + " times");
 }
 
 void checkMirrorOrder(const std::vector<int>& order, int parts, int line) {
     std::vector<int> seen(static_cast<std::size_t>(parts), 0);
     for (int k : order) ++seen[static_cast<std::size_t>(k)];
-    for (int count : seen)
-        if (count != 1) fail(line, "the mirror draws every part once");
+    for (std::size_t k = 0; k < seen.size(); ++k)
+        if (seen[k] != 1)
+            fail(line, "the mirror draws every part once: it names P" + std::to_string(k) + " " +
+                           std::to_string(seen[k]) + " times");
 }
 
-std::vector<Template> parseTemplates(const char* text) {
+// "connect T T ... | T T ...": groups of two terminals at least, each L or R
+// (the box's) or Pk.L, Pk.R, Pk.S (S for a three-terminal part), each named
+// once.
+void readConnections(Reader& r, Template& t) {
+    std::vector<std::string> named;
+    for (const auto& group : t.connections) named.insert(named.end(), group.begin(), group.end());
+    for (const std::string& text : splitItems(std::string(r.rest()), " | ")) {
+        std::vector<std::string> group = splitItems(text, " ");
+        if (group.size() < 2) r.error("a connection joins two terminals at least: \"" + text + "\"");
+        for (const std::string& terminal : group) {
+            const bool box = terminal == "L" || terminal == "R";
+            const int k = terminal.size() == 4 && terminal[0] == 'P' && terminal[2] == '.' &&
+                                  std::isdigit(static_cast<unsigned char>(terminal[1]))
+                              ? terminal[1] - '0'
+                              : -1;
+            const bool part = k >= 0 && k < t.parts &&
+                              (terminal[3] == 'L' || terminal[3] == 'R' || (terminal[3] == 'S' && t.threeTerminal(k)));
+            if (!box && !part)
+                r.error("\"" + terminal + "\" is no terminal: L, R or Pk.L, Pk.R, Pk.S of a part");
+            if (std::find(named.begin(), named.end(), terminal) != named.end())
+                r.error("\"" + terminal + "\" is named twice");
+            named.push_back(terminal);
+        }
+        t.connections.push_back(std::move(group));
+    }
+}
+
+std::vector<Template> readTemplates(const char* text) {
     std::vector<Template> result;
     Template* current = nullptr;
     int lineNumber = 0;
     int blockLine = 0;
     auto finish = [&]() {
         if (current == nullptr) return;
+        if (!current->hasBox) fail(blockLine, "no box line");
         checkChildren(current->forward, *current, blockLine, false);
         if (current->mirrored) {
             checkMirrorOrder(current->mirrorOrder, current->parts, blockLine);
@@ -587,13 +651,17 @@ std::vector<Template> parseTemplates(const char* text) {
         if (current == nullptr) fail(lineNumber, "a line outside a template");
         Reader r(line, lineNumber, current->parts, current->names);
         if (r.accept("box ")) {
+            if (current->hasBox) r.error("a second box line");
+            current->hasBox = true;
+            r.withoutBoxNames("the box");
             current->boxWidth = r.sum();
             r.expect(" ; ");
             current->boxHeight = r.sum();
             if (!r.atEnd()) r.error("unexpected text");
         } else if (r.accept("name ")) {
-            const int index = nameIndex(*current, newName(r));
+            const int index = newName(r, *current, false);
             r.expect(" = ");
+            r.withoutBoxNames("a template-wide name");
             current->values.emplace_back(index, r.sum());
             if (!r.atEnd()) r.error("unexpected text");
         } else if (r.accept("stubs first")) {
@@ -603,9 +671,8 @@ std::vector<Template> parseTemplates(const char* text) {
             current->penFirst = true;
             if (!r.atEnd()) r.error("unexpected text");
         } else if (r.accept("connect ")) {
-            for (const std::string& group : splitItems(std::string(r.rest()), " | ")) {
-                current->connections.push_back(splitItems(group, " "));
-            }
+            if (!current->pair) r.error("only a pair kind has connections");
+            readConnections(r, *current);
         } else if (r.accept("∨ mirror ")) {
             current->mirrored = true;
             do {
@@ -617,7 +684,7 @@ std::vector<Template> parseTemplates(const char* text) {
         } else if (line.starts_with("∨ wire ") && line.size() > 9 &&
                    std::isdigit(static_cast<unsigned char>(line[std::string_view("∨ wire ").size()]))) {
             r.expect("∨ wire ");
-            const int index = r.integer();
+            const int index = r.wholeNumber();
             r.expect(" as ");
             Step step;
             step.points = r.points();
@@ -637,6 +704,23 @@ std::vector<Template> parseTemplates(const char* text) {
     }
     finish();
     return result;
+}
+
+// The table's name for errors.
+std::string tableName(const char* text) {
+    if (text == kRuleTemplateTable) return "rule templates";
+    if (text == kPairTemplateTable) return "pair templates";
+    if (text == kPairBlockTemplateTable) return "pair block templates";
+    return "template table";
+}
+
+// Reads a table; an error names the table, the line and what is wrong there.
+std::vector<Template> parseTemplates(const char* text) {
+    try {
+        return readTemplates(text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(tableName(text) + ", " + error.what());
+    }
 }
 
 // The kinds of the three tables, in the drawer's order within each.

@@ -30,8 +30,11 @@
 //                                     a condition) is this one, drawn as written
 //   connect T T ... | T T ...         the terminals the "∧" layout of a pair kind
 //                                     joins, for checks: L and R (the box's),
-//                                     Pk.L, Pk.R, Pk.S
+//                                     Pk.L, Pk.R, Pk.S (S of a three-terminal
+//                                     part), at least two to a group, each
+//                                     named once
 //
+// NUMBER and PARTS are whole numbers; every template has one box line.
 // TOKEN is Pk (part k of the description) or opp(Pk) (part k reversed). SIDE
 // is the side of a three-terminal part: `tag` (a rule kind's tag) or its half
 // of the pair tag, S0 for P0 and S1 for the last part, as it is in "∧" and
@@ -44,13 +47,17 @@
 // (truncation), brackets, and the names of the variant's child boxes before
 // truncation: Xk, Yk, Rk (right edge), cxk, cyk (centre) and Bk (bottom edge).
 // They are worked out in double precision; max compares its arguments as
-// 32-bit floats. A NAME is not read as the start of a built-in value (it
-// starts with none of x y w h m u W H) and a lower-case one has two letters at
-// least.
+// 32-bit floats. A number is a finite decimal literal (digits, ".digits" and
+// "e-digits" if wanted). The box names are read only where the children are
+// placed already: in frames, wires, dots and the conditions of a chain (not
+// in the box, a name, a test or a child's box). A NAME is not read
+// as the start of a built-in value (it starts with none of x y w h m u W H)
+// or as a box name, a lower-case one has two letters at least, and it names
+// a value or a test, not both.
 //
 // CHAIN is `when COND :`, `otherwise when COND :` or `otherwise :` (drawn when
-// no earlier step of the chain was); COND is ATOM { and ATOM } with ATOM a
-// test name, `not` and a test name, or `E OP NUMBER`.
+// no earlier step of the chain was); COND is ATOM { and ATOM } with ATOM the
+// name of a test set above, `not` and such a name, or `E OP NUMBER`.
 //
 // A variant draws its steps in order and its dots (those not yet drawn by a
 // `dots` step) last with one pen change. Under the mirror every horizontal
@@ -84,7 +91,8 @@ struct TemplateInfo {
 };
 
 // Parses and checks a template table; throws std::runtime_error naming the
-// bad line. Returns what it read, in order.
+// table, the bad line and the text where reading stopped. Returns what it
+// read, in order.
 std::vector<TemplateInfo> checkTemplates(const char* text);
 
 // The box a kind's template fills, for parts of the given sizes (grid units);

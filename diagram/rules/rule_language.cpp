@@ -1,6 +1,8 @@
 #include "diagram/rules/rule_language.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -253,10 +255,8 @@ public:
             c.expect(")");
         } else {
             const std::string number(c.name());
-            char* end = nullptr;
-            expr.value = std::strtod(number.c_str(), &end);
-            if (number.empty() || end != number.c_str() + number.size())
-                c.fail("bad number \"" + number + "\"");
+            if (!readDecimal(number, expr.value))
+                c.fail("bad number \"" + number + "\" (a number is a finite decimal literal)");
         }
         return expr;
     }
@@ -316,16 +316,12 @@ Rule parseRow(std::string_view line, int lineNumber, const Vocabulary& vocabular
     // Head: number, kind, group.
     const auto head = splitOn(cells[0], " ");
     if (head.size() != 3) throw RuleTableError(where + ": the head is NUMBER KIND GROUP");
-    char* end = nullptr;
     const std::string number(head[0]);
-    rule.number = static_cast<int>(std::strtol(number.c_str(), &end, 10));
-    if (number.empty() || end != number.c_str() + number.size() || rule.number <= 0)
+    if (!readWholeNumber(number, rule.number) || rule.number <= 0)
         throw RuleTableError(where + ": bad rule number \"" + number + "\"");
     rule.kind = std::string(head[1]);
     const std::string group(head[2]);
-    rule.group = static_cast<int>(std::strtol(group.c_str(), &end, 10));
-    if (group.empty() || end != group.c_str() + group.size())
-        throw RuleTableError(where + ": bad group \"" + group + "\"");
+    if (!readWholeNumber(group, rule.group)) throw RuleTableError(where + ": bad group \"" + group + "\"");
     where = "rule " + number;
 
     RowParser parser(vocabulary, rule);
@@ -339,6 +335,38 @@ Rule parseRow(std::string_view line, int lineNumber, const Vocabulary& vocabular
 }
 
 }  // namespace
+
+std::size_t decimalLength(std::string_view text) {
+    auto digits = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        return end;
+    };
+    std::size_t end = digits(0);
+    if (end == 0) return 0;
+    if (end < text.size() && text[end] == '.' && digits(end + 1) > end + 1) end = digits(end + 1);
+    if (end < text.size() && text[end] == 'e') {
+        const std::size_t sign = end + 1 < text.size() && text[end + 1] == '-' ? end + 2 : end + 1;
+        if (digits(sign) > sign) end = digits(sign);
+    }
+    return end;
+}
+
+bool readDecimal(std::string_view text, double& value) {
+    if (text.empty() || decimalLength(text) != text.size()) return false;
+    double read = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(read)) return false;
+    value = read;
+    return true;
+}
+
+bool readWholeNumber(std::string_view text, int& value) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
 
 std::vector<Rule> parseRuleTable(std::string_view text, const Vocabulary& vocabulary) {
     std::vector<Rule> rules;
@@ -438,11 +466,16 @@ double evaluateSize(const SizeExpr& expr, const RuleContext& context) {
         case SizeExpr::Kind::Height:
             return blockHeight(evaluateElement(expr.element, context), *context.virtualComponents);
         case SizeExpr::Kind::Max: {
-            float values[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-            for (std::size_t k = 0; k < expr.operands.size(); ++k)
-                values[k] = static_cast<float>(evaluateSize(expr.operands[k], context));
-            if (expr.operands.size() == 2) return maxFloat(values[0], values[1]);
-            return maxOfFive(values[0], values[1], values[2], values[3], values[4]);
+            const auto first = static_cast<float>(evaluateSize(expr.operands[0], context));
+            const auto second = static_cast<float>(evaluateSize(expr.operands[1], context));
+            if (expr.operands.size() == 2) return maxFloat(first, second);
+            // The largest of the values given, ties keeping the earlier one.
+            float largest = second > first ? second : first;
+            for (std::size_t k = 2; k < expr.operands.size(); ++k) {
+                const auto value = static_cast<float>(evaluateSize(expr.operands[k], context));
+                if (value > largest) largest = value;
+            }
+            return largest;
         }
         case SizeExpr::Kind::Sum: {
             double total = 0.0;

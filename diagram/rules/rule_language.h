@@ -23,9 +23,12 @@
 //                size of an element expression e), max(a, b) of two sums,
 //                or max(a, b, c[, d[, e]]) of three to five sums. Sums are
 //                taken in double from left to right; max compares its
-//                arguments as 32-bit floats (maxFloat for two, maxOfFive for
-//                more), nested as written; the caller stores the result as
-//                a 32-bit float.
+//                arguments as 32-bit floats (maxFloat for two; for more, the
+//                largest of the values given, ties keeping the earlier one),
+//                nested as written; the caller stores the result as a 32-bit
+//                float. A number is a finite decimal literal: digits, a
+//                fraction ".digits" and an exponent "e-digits" or "edigits"
+//                if wanted (so no sign, "inf", "nan" or hexadecimal).
 //   TAG          one word, or one word per guard alternative separated by
 //                " / ": the first alternative that holds picks its tag.
 //   REWRITES     groups separated by " | ", one replaceListItems call each
@@ -43,6 +46,7 @@
 // the table is loaded, so no rule can be present that silently never fires.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -122,6 +126,15 @@ struct Rule {
     std::vector<bool> usesElement;  // per element variable
     std::string text;               // the row as written
 };
+
+// The length of the decimal literal at the start of `text` (DIGITS [.DIGITS]
+// [e[-]DIGITS]), 0 when it starts with none.
+std::size_t decimalLength(std::string_view text);
+// Reads `text` as one decimal literal whose value is finite and not lost to
+// underflow; false for anything else.
+bool readDecimal(std::string_view text, double& value);
+// Reads `text` as a whole number: decimal digits only, within int.
+bool readWholeNumber(std::string_view text, int& value);
 
 // A malformed row: the message names the row's number (or line) and the cell.
 class RuleTableError : public std::runtime_error {

@@ -9,6 +9,7 @@
 #include "diagram/drawer/templates.h"
 #include "diagram/kinds.h"
 #include "tests/pair_block_templates/pair_block_testing.h"
+#include "tests/support/table_refusals.h"
 
 namespace quendral {
 namespace {
@@ -51,28 +52,65 @@ TEST(PairBlockTable, HoldsTheSeventySevenKindsInTheDrawersOrder) {
     }
 }
 
-TEST(PairBlockTable, BadLinesAreRejected) {
-    const char* bad[] = {
-        "pair 80 ㄍ 3\n",  // wrong number for the kind
-        "pair 79 ㄍ 3\nbox 1 ; 1\n∧ child P0 (x, y, w, h) side=S0\n∧ child P1 (x, y, w, h)\n"
-        "∧ child P2 (x, y, w, h) side=S0\nconnect L P0.S\n",  // the last part takes S1
-        "pair 79 ㄍ 3\nbox 1 ; 1\n∧ child P0 (x, y, w, h) side=S0\n∧ child P1 (x, y, w, h) side=S1\n"
-        "∧ child P2 (x, y, w, h) side=S1\nconnect L P0.S\n",  // a two-terminal part with a side
-        "pair 79 ㄍ 3\nbox 1 ; 1\n∧ child P0 (x, y, w, h) side=S0\n∧ child P2 (x, y, w, h) side=S1\n"
-        "connect L P0.S\n",  // P1 never drawn
-        "pair 79 ㄍ 3\nbox 1 ; 1\n∧ child P0 (x, y, w, h) side=S0\n∧ child P1 (x, y, w, h)\n"
-        "∧ child P2 (x, y, w, h) side=S1\n∨ mirror P2, P0\nconnect L P0.S\n",  // mirror leaves out P1
-        "pair 79 ㄍ 3\n∧ wire (xL, q)-(x, y)\n",           // unknown name
-        "pair 79 ㄍ 3\n∧ when not w'0 < 1 : wire (x, y)-(x, m)\n",  // "not" without a test
-        "pair 79 ㄍ 3\n∧ wire (cx3, y)-(x, y)\n",          // no part 3
-        "pair 79 ㄍ 3\n∧ frame (y, y)-(y, m)\n",           // a frame takes two levels
-        "pair 79 ㄍ 3\nbox 1 ; 1\n∧ child P0 (x, y, w, h) side=S0\n∧ child P1 (x, y, w, h)\n"
-        "∧ child P2 (x, y, w, h) side=S1\n∨ mirror P2, P1, P0\n",  // no connections
+// A pair-block template that loads; each case below changes one line of it.
+const char* const kGoodBlockTemplate =
+    "pair 79 ㄍ 3\n"
+    "box W0 + W1 + W2 + 1 ; max(H0, H1, H2) + 0.25\n"
+    "name qq = w'0 + uw\n"
+    "∧ test gA : w'0 > 1e-7\n"
+    "∧ frame (m, m)\n"
+    "∧ child P0 (xL, y, w'0, h'0) side=S0\n"
+    "∧ child P1 (xL + qq, y, w'1, h'1)\n"
+    "∧ child P2 (xR − w'2, y, w'2, h'2) side=S1\n"
+    "∧ wire (R0, m)-(X1, m)\n"
+    "∧ when gA : dot (R0, m)\n"
+    "∧ when w'0 ≤ 1e-7 : wire (R1, m)-(X2, m)\n"
+    "∨ mirror P2, P1, P0\n"
+    "connect L P0.L | P0.R P1.L | P1.R P2.L | P2.R R | P0.S P2.S\n";
+
+TEST(PairBlockTable, BadLinesAreRefusedForTheirCause) {
+    const testkit::LineChange changes[] = {
+        {"pair 79 ㄍ 3", "pair 80 ㄍ 3", "\"ㄍ\" is not pair kind 80"},
+        {"pair 79 ㄍ 3", "pair 79x ㄍ 3", "bad kind number \"79x\""},
+        {"pair 79 ㄍ 3", "pair 79 ㄍ 3x", "bad number of parts \"3x\""},
+        {"h'2) side=S1", "h'2) side=S0", "P2 is three-terminal"},
+        {"h'2) side=S1", "h'2) side=S2", "a side is tag, S0 or S1"},
+        {"h'1)\n", "h'1) side=S1\n", "P1 is two-terminal"},
+        {"∧ child P1 (xL + qq, y, w'1, h'1)\n", "", "the \"∧\" layout draws P1 0 times"},
+        {"∨ mirror P2, P1, P0", "∨ mirror P2, P0", "the mirror draws every part once: it names P1 0 times"},
+        {"(R0, m)-(X1, m)", "(R0, q)-(X1, m)", "expected a value at \"q)"},
+        {"∧ when gA :", "∧ when not w'0 < 1 :", "\"not\" goes with a test's name"},
+        {"(R0, m)-(X1, m)", "(cx3, m)-(X1, m)", "no part 3"},
+        {"∧ frame (m, m)", "∧ frame (y, y)-(y, m)", "frame (YL, YR)"},
+        {"connect L P0.L | P0.R P1.L | P1.R P2.L | P2.R R | P0.S P2.S\n", "", "no connections"},
+        {"box W0 + W1 + W2 + 1 ; max(H0, H1, H2) + 0.25\n", "", "no box line"},
+        // The right side of a comparison is one number.
+        {"gA : w'0 > 1e-7", "gA : w'0 > w'1", "a comparison's right side is a number at \"w'1\""},
+        {"when w'0 ≤ 1e-7 :", "when w'0 > uw :", "a comparison's right side is a number at \"uw :"},
+        {"when w'0 ≤ 1e-7 :", "when w'0 > 1e999 :", "bad number (a number is a finite decimal literal)"},
+        // A condition's word standing alone is a test set above.
+        {"∧ when gA :", "∧ when ok :", "\"ok\" is no test of this template"},
+        {"∧ when gA :", "∧ when qq :", "\"qq\" is no test of this template"},
+        {"name qq = w'0 + uw", "name gA = w'0 + uw", "\"gA\" is already a value"},
+        // Every terminal of a connection is one of a part or of the box, named once.
+        {"P2.R R |", "P2.R nonsense |", "\"nonsense\" is no terminal"},
+        {"P0.S P2.S", "P0.S P7.Q", "\"P7.Q\" is no terminal"},
+        {"P0.S P2.S", "P0.S P1.S", "\"P1.S\" is no terminal"},
+        {"P0.S P2.S", "P0.S | P2.S", "a connection joins two terminals at least"},
+        {"P2.R R |", "P2.R L |", "\"L\" is named twice"},
+        // The box names are known only once the children are placed.
+        {"name qq = w'0 + uw", "name qq = X1", "a template-wide name is worked out before the children are placed"},
+        {"box W0 + W1 + W2 + 1 ;", "box R2 ;", "the box is worked out before the children are placed"},
+        {"gA : w'0 > 1e-7", "gA : cx0 > 1e-7", "a test is worked out before the children are placed"},
+        {"(xL + qq, y,", "(R0, y,", "a child's box is worked out before the children are placed"},
+        {"name qq = w'0 + uw", "name X1 = w'0 + uw", "\"X1\" reads as a box name"},
     };
-    for (const char* text : bad) {
-        SCOPED_TRACE(text);
-        EXPECT_THROW(checkTemplates(text), std::runtime_error);
-    }
+    const auto load = [](const std::string& text) { checkTemplates(text.c_str()); };
+    testkit::expectRefusals(load, kGoodBlockTemplate, changes, "template table, line ");
+    // A test may have any name that reads as no built-in value.
+    std::string renamed = kGoodBlockTemplate;
+    for (auto at = renamed.find("gA"); at != std::string::npos; at = renamed.find("gA")) renamed.replace(at, 2, "ok");
+    EXPECT_NO_THROW(checkTemplates(renamed.c_str()));
 }
 
 struct SizeCase {

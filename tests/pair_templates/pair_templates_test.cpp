@@ -16,6 +16,7 @@
 #include "diagram/pairs/pair_patterns.h"
 #include "diagram/rules/rule_language.h"
 #include "tests/hanging/template_geometry.h"
+#include "tests/support/table_refusals.h"
 
 namespace quendral {
 namespace {
@@ -52,43 +53,67 @@ TEST(PairTemplateTable, CoversTheKindsOfPatternsOneTo257InOrder) {
     EXPECT_EQ(infoOf("ㄊ").number, 78);
 }
 
-TEST(PairTemplateTable, BadLinesAreRejected) {
-    const char* bad[] = {
-        "pair 19 μ 2\n",                                                       // wrong number
-        "pair 5 ☆ 3\n",                                                        // a rule kind
-        "pair 19 θ 2\n∧ child P0 (x, y, w'0, h) side=S0\n∧ child P1 (x, y, w'1, h) side=S0\n",  // S1
-        "pair 19 θ 2\n∧ child P0 (x, y, w'0, h) side=S0\n∧ child P1 (x, y, w'1, h) side=S1\n"
-        "∨ mirror P1, opp(P0)\n",                                              // a turned three-terminal part
-        "pair 20 μ 3\n∧ child P1 (x, y, w'1, h) sliderDown=1\n",               // a two-terminal slider
-        "pair 46 м 2\nstubs sometimes\n",
-        "pair 46 м 2\nname q = w'0\n",                                          // a one-letter name
-        "pair 46 м 2\nname hA = w'0\n",                                         // reads as h
-        "pair 46 м 2\n∧ when w'0 ≈ 1e-7 : wire (x, y)-(x, m)\n",
+// A pair template that loads; each case below changes one line of it.
+const char* const kGoodPairTemplate =
+    "pair 20 μ 3\n"
+    "box W0 + W1 + W2 ; max(H0, H1, H2) + 0.125\n"
+    "stubs first\n"
+    "name qq = uw/2\n"
+    "∧ test gA : w'0 > 1e-7\n"
+    "∧ child P0 (xL, y, w'0, h'0) side=S0\n"
+    "∧ child P1 (xL + w'0, y, w'1, h'1)\n"
+    "∧ child P2 (xR − w'2, y + qq, w'2, h'2) side=S1\n"
+    "∧ wire (R0, m)-(X1, m)\n"
+    "∧ when gA : dot (R0, m)\n"
+    "∨ mirror P2, P1, P0\n"
+    "connect L P0.L | P0.R P1.L | P1.R P2.L | P2.R R\n";
+
+TEST(PairTemplateTable, BadLinesAreRefusedForTheirCause) {
+    const testkit::LineChange changes[] = {
+        {"pair 20 μ 3", "pair 19 μ 3", "\"μ\" is not pair kind 19"},
+        {"pair 20 μ 3", "pair 5 ☆ 3", "\"☆\" is not pair kind 5"},
+        {"pair 20 μ 3", "pair 20x μ 3", "bad kind number \"20x\""},
+        {"pair 20 μ 3", "pair 20 μ 3x", "bad number of parts \"3x\""},
+        {"h'2) side=S1", "h'2) side=S0", "P2 is three-terminal"},
+        {"∨ mirror P2, P1, P0", "∨ mirror P2, P1, opp(P0)", "the mirror turns the parts itself"},
+        {"w'1, h'1)", "w'1, h'1) sliderDown=1", "P1 is two-terminal"},
+        {"stubs first", "stubs sometimes", "unknown line at \"stubs sometimes\""},
+        {"name qq =", "name q =", "\"q\" reads as a built-in value"},
+        {"name qq =", "name hA =", "\"hA\" reads as a built-in value"},
+        {"gA : w'0 > 1e-7", "gA : w'0 ≈ 1e-7", "expected a comparison"},
+        {"gA : w'0 > 1e-7", "gA : w'0 > w'1", "a comparison's right side is a number at \"w'1\""},
+        {"∧ when gA :", "∧ when w'0 > uw :", "a comparison's right side is a number at \"uw :"},
+        {"∧ when gA :", "∧ when ok :", "\"ok\" is no test of this template"},
+        {"P2.R R", "P2.R nonsense", "\"nonsense\" is no terminal"},
+        {"| P2.R R", "| P7.Q R", "\"P7.Q\" is no terminal"},
+        {"name qq = uw/2", "name qq = X1", "a template-wide name is worked out before the children are placed"},
     };
-    for (const char* text : bad) {
-        SCOPED_TRACE(text);
-        EXPECT_THROW(checkTemplates(text), std::runtime_error);
-    }
+    const auto load = [](const std::string& text) { checkTemplates(text.c_str()); };
+    testkit::expectRefusals(load, kGoodPairTemplate, changes, "template table, line ");
 }
 
 // One block form for rule and pair kinds: each block takes the sides of its
 // own family, and the "dots" step and a wire of the mirror's own are read in
 // both.
 TEST(PairTemplateTable, EachBlockTakesTheSidesOfItsFamily) {
-    const char* const good[] = {
-        "template 0 α 2\nbox 1 ; 1\n∧ child P0 (x, y, w'0, h) side=tag\n∧ child P1 (x, y, w'1, h)\n"
-        "∧ wire (x, y)-(x, m)\n∧ dots\n∧ when w'0 > 1 : dot (x, m)\n∨ mirror P1, P0\n∨ wire 1 as (x, y)-(x, m)\n",
-        "pair 19 θ 2\nbox 1 ; 1\n∧ child P0 (x, y, w'0, h) side=S0\n∧ child P1 (x, y, w'1, h) side=S1\n"
-        "∧ dots\n∨ mirror P1, P0\nconnect L P0.L\n",
+    const auto load = [](const std::string& text) { checkTemplates(text.c_str()); };
+    const testkit::LineChange ruleChanges[] = {
+        {"h) side=tag", "h) side=S0", "P0 is three-terminal"},
+        {"(x, y, w'1, h)", "(x, y, w'1, h) side=tag", "P1 is two-terminal"},
+        {"∨ mirror P1, P0\n", "", "a replaced wire needs the mirror"},
     };
-    for (const char* text : good) EXPECT_NO_THROW(checkTemplates(text)) << text;
-    const char* const bad[] = {
-        "template 0 α 2\n∧ child P0 (x, y, w'0, h) side=S0\n∧ child P1 (x, y, w'1, h)\n",
-        "pair 19 θ 2\n∧ child P0 (x, y, w'0, h) side=tag\n∧ child P1 (x, y, w'1, h) side=S1\nconnect L P0.L\n",
-        "template 0 α 2\n∧ child P0 (x, y, w'0, h) side=tag\n∧ child P1 (x, y, w'1, h) side=tag\n",
-        "template 0 α 2\n∧ child P0 (x, y, w'0, h) side=tag\n∧ child P1 (x, y, w'1, h)\n∨ wire 1 as (x, y)-(x, m)\n",
+    testkit::expectRefusals(load,
+                            "template 0 α 2\nbox 1 ; 1\n∧ child P0 (x, y, w'0, h) side=tag\n∧ child P1 (x, y, w'1, h)\n"
+                            "∧ wire (x, y)-(x, m)\n∧ dots\n∧ when w'0 > 1 : dot (x, m)\n∨ mirror P1, P0\n"
+                            "∨ wire 1 as (x, y)-(x, m)\n",
+                            ruleChanges);
+    const testkit::LineChange pairChanges[] = {
+        {"h) side=S0", "h) side=tag", "P0 is three-terminal"},
     };
-    for (const char* text : bad) EXPECT_THROW(checkTemplates(text), std::runtime_error) << text;
+    testkit::expectRefusals(load,
+                            "pair 19 θ 2\nbox 1 ; 1\n∧ child P0 (x, y, w'0, h) side=S0\n∧ child P1 (x, y, w'1, h) side=S1\n"
+                            "∧ dots\n∨ mirror P1, P0\nconnect L P0.L\n",
+                            pairChanges);
 }
 
 // ---- The circuit each template draws ---------------------------------------

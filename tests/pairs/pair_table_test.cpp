@@ -45,6 +45,16 @@ TEST(PairTable, RejectsBadRows) {
         {"w(own(nb(i○)))", "w(own(nb(i○))∧)", "expected \")\""},
         {"w(i)", "w(k)", "unknown element"},
         {"0.125", "0.1x25", "bad number"},
+        // A number is a finite decimal literal.
+        {"0.125", "inf", "rule 1 height: bad number \"inf\""},
+        {"0.125", "nan", "rule 1 height: bad number \"nan\""},
+        {"0.125", "0x10", "rule 1 height: bad number \"0x10\""},
+        {"0.125", "1e999", "rule 1 height: bad number \"1e999\""},
+        {"0.125", "1e-999", "rule 1 height: bad number \"1e-999\""},
+        {"0.125", ".125", "rule 1 height: bad number \".125\""},
+        {"0.125", "-0.125", "rule 1 height: bad number \"-0.125\""},
+        {"1 μ 1", "+1 μ 1", "bad rule number \"+1\""},
+        {"1 μ 1", "1 μ 0x1", "bad group \"0x1\""},
         {"h(j)) + 0.125", "h(j), h(j), h(j), h(j), h(j)) + 0.125", "max takes two to five"},
         {"1 μ 1", "2 μ 1", "expected pattern 1"},
         {"1 μ 1", "1 α 1", "unknown pair kind"},
@@ -82,6 +92,31 @@ TEST(PairTable, RejectsBadRows) {
     EXPECT_NO_THROW(loadPairPatterns(kGoodRow, second));
     second.replace(0, 1, "3");
     EXPECT_THROW(loadPairPatterns(kGoodRow, second), rules::RuleTableError);
+}
+
+// max of three to five values takes the values given and no others: with
+// every size below zero, the largest of them.
+TEST(PairTable, MaxOfMoreThanTwoTakesOnlyTheValuesGiven) {
+    rules::Vocabulary vocabulary;
+    vocabulary.tokens = {"t"};
+    vocabulary.elements = {"a", "b", "c"};
+    vocabulary.flags = {"F"};
+    const auto table = rules::parseRuleTable(
+        "1 κ 0 ; F ; a ; max(w(a), w(b), w(c)) ; max(h(a), h(b), h(c), h(a), 1e-7) + 0 ; 左 ; t → \"\"\n"
+        "2 κ 0 ; F ; a ; max(w(a), w(b)) ; max(w(b), w(c), w(b)) ; 左 ; t → \"\"",
+        vocabulary);
+    ASSERT_EQ(table.size(), 2u);
+    const VirtualComponentList records{
+        {"拟组件1", "无", 0.0, -2.0f, -3.0f, "无"},
+        {"拟组件2", "无", 0.0, -1.5f, -1.0f, "无"},
+        {"拟组件3", "无", 0.0, -4.0f, -2.0f, "无"}};
+    rules::RuleContext context;
+    context.elements = {"拟组件1", "拟组件2", "拟组件3"};
+    context.virtualComponents = &records;
+    EXPECT_EQ(rules::evaluateSize(table[0].width, context), -1.5);
+    EXPECT_EQ(rules::evaluateSize(table[0].height, context), static_cast<double>(1e-7f));
+    EXPECT_EQ(rules::evaluateSize(table[1].width, context), -1.5);
+    EXPECT_EQ(rules::evaluateSize(table[1].height, context), -1.5);
 }
 
 // What the block rows write: negated flags, third tokens (with spaces after

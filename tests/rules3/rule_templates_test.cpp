@@ -11,6 +11,7 @@
 #include "diagram/kinds.h"
 #include "diagram/rules3/three_terminal_rules.h"
 #include "platform/recording_canvas.h"
+#include "tests/support/table_refusals.h"
 #include "tests/support/testkit.h"
 
 namespace quendral {
@@ -106,20 +107,38 @@ TEST_F(RuleTemplateDrawing, TableIsReadAndCoversTheNineteenKinds) {
     }
 }
 
-TEST_F(RuleTemplateDrawing, BadTemplateLinesAreRejected) {
-    const char* bad[] = {
-        "template 0 β 2\n",                                      // wrong number for the kind
-        "template 0 α 2\n∧ child P2 (x, y, w, h) side=tag\n",    // no part 2
-        "template 0 α 2\n∧ wire (x, q)-(x, y)\n",                // unknown name
-        "template 0 α 2\n∧ child P0 (x, y, w'0, h) side=tag\n∧ child P1 (x, y, w'1, h)\n"
-        "∨ mirror opp(P1)\n",                                     // the mirror leaves out P0
-        "template 0 α 2\n∧ child P0 (x, y, w'0, h)\n∧ child P1 (x, y, w'1, h)\n",  // P0 without side
-        "template 0 α 2\n∧ dot (x, y)-(x, m)\n",                  // a dot with two points
+// A rule template that loads; each case below changes one line of it.
+const char* const kGoodRuleTemplate =
+    "template 0 α 2\n"
+    "box W0 + W1 + 0.75 ; max(H0, H1) + 0.25\n"
+    "name qq = uw/4\n"
+    "∧ test gA : w'0 − w'1 ≥ −1e-7\n"
+    "∧ child P0 (x + qq, y, w'0, h'0) side=tag\n"
+    "∧ child P1 (xR − w'1, y, w'1, h'1)\n"
+    "∧ wire (R0, m)-(X1, m)\n"
+    "∧ when gA : dot (R0, m)\n"
+    "∨ mirror P1, P0\n";
+
+TEST(RuleTemplateTable, BadLinesAreRefusedForTheirCause) {
+    const testkit::LineChange changes[] = {
+        {"template 0 α 2", "template 0 β 2", "\"β\" is not rule kind 0"},
+        {"template 0 α 2", "template 0x α 2", "bad kind number \"0x\""},
+        {"template 0 α 2", "template 0 α 2x", "bad number of parts \"2x\""},
+        {"∧ child P1", "∧ child P2", "no part 2"},
+        {"(R0, m)-(X1, m)", "(x, q)-(X1, m)", "expected a value at \"q)"},
+        {"∨ mirror P1, P0", "∨ mirror P1", "the mirror draws every part once: it names P0 0 times"},
+        {"∨ mirror P1, P0", "∨ mirror P1, opp(P0)", "the mirror turns the parts itself"},
+        {"h'0) side=tag", "h'0)", "P0 is three-terminal"},
+        {"dot (R0, m)", "dot (R0, m)-(x, m)", "a dot has one point"},
+        {"∨ mirror P1, P0\n", "∨ mirror P1, P0\nconnect L P0.L\n", "only a pair kind has connections"},
+        {"gA : w'0 − w'1 ≥ −1e-7", "gA : w'0 ≥ −w'1", "a comparison's right side is a number at \"w'1\""},
+        {"∧ when gA :", "∧ when w'0 > uw :", "a comparison's right side is a number at \"uw :"},
+        {"∧ when gA :", "∧ when ok :", "\"ok\" is no test of this template"},
+        {"name qq = uw/4", "name qq = X1", "a template-wide name is worked out before the children are placed"},
+        {"name qq = uw/4", "name qq = 0x10", "unexpected text at \"x10\""},
     };
-    for (const char* text : bad) {
-        SCOPED_TRACE(text);
-        EXPECT_THROW(checkTemplates(text), std::runtime_error);
-    }
+    const auto load = [](const std::string& text) { checkTemplates(text.c_str()); };
+    testkit::expectRefusals(load, kGoodRuleTemplate, changes, "template table, line ");
 }
 
 // Every kind in "∧" and "∨", with equal members and with one member of
