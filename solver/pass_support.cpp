@@ -47,8 +47,9 @@ bool endsWith(std::string_view text, std::string_view suffix) {
 }  // namespace
 
 std::string_view ownerOf(std::string_view token) {
-    // The mark is the last two code-page bytes: one double-byte character, or
-    // an ASCII character with the character before it.
+    // The mark is the token's last character when that one is not ASCII
+    // ("∧", "○", ...), else its last two characters (a token of one ASCII
+    // character is all mark). The characters are walked as UTF-8.
     constexpr std::size_t kNone = std::string_view::npos;
     std::size_t last = kNone;
     std::size_t beforeLast = kNone;

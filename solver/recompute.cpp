@@ -74,6 +74,171 @@ void setFailureHint(const char* text) {
     gHintBox.setText(gStatusText);
 }
 
+// The kinds of meters on the bench, and whether it holds the source.
+struct BenchSurvey {
+    bool hasSource = false;
+    bool hasAmmeter = false;
+    bool hasVoltmeter = false;
+    bool hasOhmmeter = false;
+};
+
+// Clears what the last recompute left (hint, motor animations, readings)
+// and notes what the bench holds.
+BenchSurvey clearLastReadings() {
+    gHintBox.setText(std::string());
+    gStatusText.clear();
+    gMotorTimer.setPeriod(0);
+    for (MotorAnimation& motor : gMotorAnimations) motor.period = 0;
+    gLastResults.clear();
+
+    BenchSurvey bench;
+    for (ComponentRecord& component : gComponents) {
+        component.inCircuit = 0;
+        component.current = 0.0;
+        component.voltage = 0.0;
+        component.resistanceReading = kNoValue;
+        if (component.name == kSource) bench.hasSource = true;
+        if (isIdealCurrentMeter(component)) bench.hasAmmeter = true;
+        if (nameBeginsWith(component.name, "理想电压表") ||
+            (component.kind == "多用表" && component.state >= 12 && component.state <= 16)) {
+            bench.hasVoltmeter = true;
+        }
+        if (component.kind == "多用表" && component.state >= 2 && component.state <= 6) {
+            bench.hasOhmmeter = true;
+        }
+    }
+    return bench;
+}
+
+// What the wires join: the nodes, built only when the source or the
+// ohmmeter's probes have both terminals wired.
+struct Wiring {
+    bool sourceWired = false;      // both of the source's terminals
+    bool probesConnected = false;  // both probes of an ohmmeter, which then counts as in circuit
+    NodeList nodesA;               // every zero-resistance group joined
+    NodeList nodesB;               // the same but for the ideal current meters (with one only)
+};
+
+Wiring readWiring(const BenchSurvey& bench) {
+    bool sourceAWired = false;
+    bool sourceBWired = false;
+    bool probeAWired = false;
+    bool probeBWired = false;
+    for (const WireRecord& wire : gWires) {
+        if (wire.endA == kSourceA || wire.endB == kSourceA) sourceAWired = true;
+        if (wire.endA == kSourceB || wire.endB == kSourceB) sourceBWired = true;
+        if (bench.hasOhmmeter) {
+            if (wire.endA == "多用表1∧" || wire.endB == "多用表1∧") probeAWired = true;
+            if (wire.endA == "多用表1∨" || wire.endB == "多用表1∨") probeBWired = true;
+        }
+    }
+
+    Wiring wiring;
+    wiring.sourceWired = sourceAWired && sourceBWired;
+    if ((probeAWired && probeBWired) || wiring.sourceWired) {
+        collectShortGroups(bench.hasAmmeter, wiring.nodesA, wiring.nodesB);
+        buildNodes(gWires, wiring.nodesA);
+        if (bench.hasAmmeter) buildNodes(gWires, wiring.nodesB);
+    }
+    if (probeAWired && probeBWired) {
+        if (ComponentRecord* multimeter = benchMultimeter()) {
+            multimeter->inCircuit = 1;
+            wiring.probesConnected = true;
+        }
+    }
+    return wiring;
+}
+
+enum class Attempt { kSolved, kOpen, kShorted, kTooComplex };
+
+// One attempt at the source's circuit: reduces it to one element across the
+// source and hands the potentials down through it into `results`.
+Attempt solveSourceCircuitOnce(const NodeList& nodes, VirtualComponentList& virtualComponents,
+                               int& count, ResultList& results) {
+    NodeList work = nodes;
+    removeOpenElements(work, isOpenElement);
+    const LoopOutcome reduction =
+        reduceToOneElement(work, kModeSource, kSourceA, kSourceB, virtualComponents, count);
+    if (reduction == LoopOutcome::kShorted) return Attempt::kShorted;
+    if (reduction == LoopOutcome::kOpen) return Attempt::kOpen;
+    if (work.size() != 2) return Attempt::kTooComplex;
+
+    const std::string elementName =
+        terminalOwner(removeAll(removeAll(removeAll(work[0], kSourceA), kSourceB), "|"));
+    double drop = 0.0;
+    double totalCurrent = 0.0;
+    if (!sourceCurrent(gSourceEmf, gSourceResistance, elementName, virtualComponents, drop,
+                       totalCurrent)) {
+        return Attempt::kShorted;
+    }
+    const double terminalVoltage = gSourceEmf - drop;
+    results.push_back(ResultRecord{kSource, terminalVoltage, 0.0, -totalCurrent, 0});
+    const std::string mark = lastCharacter(partnerInFinalNodes(work, kSourceA));
+    if (mark == "∧") {
+        distributePotentials(virtualComponents, elementName, terminalVoltage, 0.0, 0, results,
+                             totalCurrent);
+    } else if (mark == "∨") {
+        distributePotentials(virtualComponents, elementName, 0.0, terminalVoltage, 0, results,
+                             -totalCurrent);
+    }
+    return Attempt::kSolved;
+}
+
+// The source's circuit, solved again while that burns a lamp (unless lamps
+// cannot burn out). Sets the hint and leaves the source's record, then the
+// parts', in `results`; false when the circuit is too complex to solve.
+bool solveSourceCircuit(const NodeList& nodes, ResultList& results) {
+    VirtualComponentList virtualComponents;
+    const NameLookupScope compositeNames(virtualComponents);
+    int count = 0;
+    Attempt attempt = Attempt::kSolved;
+    do {
+        results.clear();
+        gStatusText.clear();
+        attempt = solveSourceCircuitOnce(nodes, virtualComponents, count, results);
+    } while (attempt == Attempt::kSolved && gLampDamageMode == 0 &&
+             burnOverdrivenLamps(results));
+
+    switch (attempt) {
+        case Attempt::kSolved:
+            gStatusText = kHintSolved;
+            break;
+        case Attempt::kOpen:
+            setFailureHint(kHintOpenSource);
+            results.push_back(ResultRecord{kSource, gSourceEmf, 0.0, 0.0, 0});
+            break;
+        case Attempt::kShorted: {
+            setFailureHint(kHintShortedSource);
+            const double current = std::fabs(gSourceResistance) <= kTolerance
+                                       ? -kNoValue
+                                       : (gSourceEmf / gSourceResistance) * -1.0;
+            results.push_back(ResultRecord{kSource, 0.0, 0.0, current, 0});
+            break;
+        }
+        case Attempt::kTooComplex:
+            setFailureHint(kHintTooComplex);
+            break;
+    }
+    return attempt != Attempt::kTooComplex;
+}
+
+// Adds the ohmmeter's records to the source's, applies them all to the parts
+// and reads the ideal meters from them.
+void readMeters(const BenchSurvey& bench, const Wiring& wiring, ResultList& results) {
+    if (wiring.probesConnected) {
+        ResultList ohmResults;
+        analyseOhmmeter(wiring.nodesA, ohmResults);
+        results.insert(results.end(), ohmResults.begin(), ohmResults.end());
+    }
+    applyResults(results);
+    if (bench.hasAmmeter) analyseAmmeters(wiring.nodesB, results);
+    if (bench.hasVoltmeter) {
+        NodeList voltmeterNodes;
+        analyseVoltmeters(results, wiring.nodesA, voltmeterNodes);
+        readVoltmeters(voltmeterNodes, results);
+    }
+}
+
 }  // namespace
 
 const std::vector<ResultRecord>& lastSourceResults() { return gLastResults; }
@@ -100,180 +265,23 @@ bool sourceCurrent(double emf, double internalResistance, const std::string& ele
 void recomputeCircuit() {
     const NameLookupScope benchNames;
     gRecomputeBusy = 1;
-    gHintBox.setText(std::string());
-    gStatusText.clear();
-    gMotorTimer.setPeriod(0);
-    for (MotorAnimation& motor : gMotorAnimations) motor.period = 0;
-    gLastResults.clear();
-
-    bool hasSource = false;
-    bool hasAmmeter = false;
-    bool hasVoltmeter = false;
-    bool hasOhmmeter = false;
-    for (ComponentRecord& component : gComponents) {
-        component.inCircuit = 0;
-        component.current = 0.0;
-        component.voltage = 0.0;
-        component.resistanceReading = kNoValue;
-        if (component.name == kSource) hasSource = true;
-        if (isIdealCurrentMeter(component)) hasAmmeter = true;
-        if (nameBeginsWith(component.name, "理想电压表") ||
-            (component.kind == "多用表" && component.state >= 12 && component.state <= 16)) {
-            hasVoltmeter = true;
-        }
-        if (component.kind == "多用表" && component.state >= 2 && component.state <= 6) {
-            hasOhmmeter = true;
-        }
-    }
-
-    if (gWires.empty()) {
-        renderExperiment(1);
-        gRecomputeBusy = 0;
-        return;
-    }
-
-    bool sourceAWired = false;
-    bool sourceBWired = false;
-    bool probeAWired = false;
-    bool probeBWired = false;
-    for (const WireRecord& wire : gWires) {
-        if (wire.endA == kSourceA || wire.endB == kSourceA) sourceAWired = true;
-        if (wire.endA == kSourceB || wire.endB == kSourceB) sourceBWired = true;
-        if (hasOhmmeter) {
-            if (wire.endA == "多用表1∧" || wire.endB == "多用表1∧") probeAWired = true;
-            if (wire.endA == "多用表1∨" || wire.endB == "多用表1∨") probeBWired = true;
-        }
-    }
-
-    NodeList nodesA;
-    NodeList nodesB;
-    if ((probeAWired && probeBWired) || (sourceAWired && sourceBWired)) {
-        collectShortGroups(hasAmmeter, nodesA, nodesB);
-        buildNodes(gWires, nodesA);
-        if (hasAmmeter) buildNodes(gWires, nodesB);
-    }
-
-    bool probesConnected = false;
-    if (probeAWired && probeBWired) {
-        if (ComponentRecord* multimeter = benchMultimeter()) {
-            multimeter->inCircuit = 1;
-            probesConnected = true;
-        }
-    }
-
+    const BenchSurvey bench = clearLastReadings();
     ResultList results;
-    NodeList voltmeterNodes;
-    auto readMeters = [&] {
-        if (hasAmmeter) analyseAmmeters(nodesB, results);
-        if (hasVoltmeter) {
-            analyseVoltmeters(results, nodesA, voltmeterNodes);
-            readVoltmeters(voltmeterNodes, results);
+    bool showReadings = true;
+    if (!gWires.empty()) {
+        const Wiring wiring = readWiring(bench);
+        const bool sourceAnalysed = bench.hasSource && wiring.sourceWired;
+        if (bench.hasSource && !wiring.sourceWired) setFailureHint(kHintOpenSource);
+        if (sourceAnalysed) showReadings = solveSourceCircuit(wiring.nodesA, results);
+        // Without the source's analysis only the ohmmeter gives the meters anything.
+        if (showReadings && (sourceAnalysed || wiring.probesConnected)) {
+            readMeters(bench, wiring, results);
         }
-    };
-    // Without a source analysis only the ohmmeter can give the meters anything.
-    auto meterBlock = [&] {
-        if (!probesConnected) return;
-        analyseOhmmeter(nodesA, results);
-        applyResults(results);
-        readMeters();
-    };
-    auto tail = [&] {
-        if (probesConnected) {
-            ResultList ohmResults;
-            analyseOhmmeter(nodesA, ohmResults);
-            results.insert(results.end(), ohmResults.begin(), ohmResults.end());
-        }
-        applyResults(results);
-        readMeters();
-    };
-    auto finish = [&] {
-        gLastResults = results;
-        updateMotorTimer();
-        renderExperiment(1);
-        gRecomputeBusy = 0;
-    };
-
-    if (!hasSource) {
-        meterBlock();
-        finish();
-        return;
     }
-    if (!sourceAWired || !sourceBWired) {
-        setFailureHint(kHintOpenSource);
-        meterBlock();
-        finish();
-        return;
-    }
-
-    auto shortExit = [&] {
-        setFailureHint(kHintShortedSource);
-        const double current = std::fabs(gSourceResistance) <= kTolerance
-                                    ? -kNoValue
-                                    : (gSourceEmf / gSourceResistance) * -1.0;
-        results.push_back(ResultRecord{kSource, 0.0, 0.0, current, 0});
-        tail();
-        finish();
-    };
-
-    VirtualComponentList virtualComponents;
-    const NameLookupScope compositeNames(virtualComponents);
-    int count = 0;
-    for (;;) {
-        results.clear();
-        gStatusText.clear();
-        NodeList work = nodesA;
-        removeOpenElements(work, isOpenElement);
-
-        const LoopOutcome reduction =
-            reduceToOneElement(work, kModeSource, kSourceA, kSourceB, virtualComponents, count);
-        if (reduction == LoopOutcome::kShorted) {
-            shortExit();
-            return;
-        }
-        if (reduction == LoopOutcome::kOpen) {
-            setFailureHint(kHintOpenSource);
-            results.push_back(ResultRecord{kSource, gSourceEmf, 0.0, 0.0, 0});
-            tail();
-            finish();
-            return;
-        }
-        if (work.size() != 2) {
-            setFailureHint(kHintTooComplex);
-            gLastResults = results;
-            updateMotorTimer();
-            renderExperiment();
-            gRecomputeBusy = 0;
-            return;
-        }
-
-        const std::string elementName =
-            terminalOwner(removeAll(removeAll(removeAll(work[0], kSourceA), kSourceB), "|"));
-        double drop = 0.0;
-        double totalCurrent = 0.0;
-        if (!sourceCurrent(gSourceEmf, gSourceResistance, elementName, virtualComponents, drop,
-                           totalCurrent)) {
-            shortExit();
-            return;
-        }
-        const double terminalVoltage = gSourceEmf - drop;
-        results.push_back(ResultRecord{kSource, terminalVoltage, 0.0, -totalCurrent, 0});
-        const std::string terminal = partnerInFinalNodes(work, kSourceA);
-        const std::string mark = lastCharacter(terminal);
-        if (mark == "∧") {
-            distributePotentials(virtualComponents, elementName, terminalVoltage, 0.0, 0, results,
-                                 totalCurrent);
-        } else if (mark == "∨") {
-            distributePotentials(virtualComponents, elementName, 0.0, terminalVoltage, 0, results,
-                                 -totalCurrent);
-        }
-
-        if (gLampDamageMode == 0 && burnOverdrivenLamps(results)) continue;
-        break;
-    }
-
-    gStatusText = kHintSolved;
-    tail();
-    finish();
+    gLastResults = results;
+    updateMotorTimer();
+    renderExperiment(showReadings ? 1 : 0);
+    gRecomputeBusy = 0;
 }
 
 }  // namespace quendral

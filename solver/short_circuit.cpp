@@ -87,10 +87,9 @@ int findShortedParts(NodeList& nodes, int mode, int multimeterIsAmmeter, int& ch
             // The later tokens equal to the other end, in node order.
             partners.clear();
             if (pairwise) {
-                // The other end differs from a marked token in its mark only,
-                // so a token of another length cannot be it.
                 // The other end of a marked token has its length, the text
-                // before its mark, and the other mark.
+                // before its mark and the other mark; that of any other token
+                // is what oppositeInto makes of it.
                 const bool marked = isMarked(first);
                 if (!marked) pass_support::oppositeInto(first, opposite);
                 const std::size_t stem = first.size() - pass_support::kUp.size();

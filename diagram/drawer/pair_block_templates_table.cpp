@@ -4,10 +4,9 @@ namespace quendral {
 
 // The layouts of the pair kinds made by the blocks of two-terminal parts
 // between two three-terminal ones, in the drawer's order (rule_templates.h
-// describes the lines; rows extracted by scripts/extract_pair_templates.py
-// --blocks). P0 and the last part are the three-terminal members;
+// describes the lines). P0 and the last part are the three-terminal members;
 // S0 and S1 are the halves of the pair tag, their sides. These layouts set
-// the pen width themselves ("pen 0").
+// the pen width themselves ("pen 0"). The table is maintained by hand.
 const char* const kPairBlockTemplateTable = R"TEMPLATES(
 pair 79 ㄍ 3
 pen 0

@@ -4,9 +4,8 @@ namespace quendral {
 
 // The layouts of the pair kinds that patterns 1 to 257 make, in the drawer's
 // order (rule_templates.h describes the lines). P0 and the last part are the
-// three-terminal parts; the parts between them are two-terminal. Rows
-// extracted by scripts/extract_pair_templates.py;
-// the boxes of "η", "ρ" and "и" are the sizes the pair pass gives them, and
+// three-terminal parts; the parts between them are two-terminal. The table
+// is maintained by hand. The boxes of "η", "ρ" and "и" are the sizes the pair pass gives them, and
 // "и" lays its lower rows out behind a left column as wide as the wider of P3
 // and the top row, so that it fills that box. "ω" states its "∨" layout in
 // full: the mirror of "∧" (2x + w − X for every position X) after the stubs,

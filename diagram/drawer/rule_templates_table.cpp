@@ -3,7 +3,8 @@
 namespace quendral {
 
 // The layouts of the three-terminal rule kinds, in the drawer's order. P0 is
-// the three-terminal part; the other parts are two-terminal.
+// the three-terminal part; the other parts are two-terminal. The table is
+// maintained by hand.
 const char* const kRuleTemplateTable = R"TEMPLATES(
 template 0 α 2
 box W0 + W1 + 0.75 ; max(H0, H1) + 0.25

@@ -5,7 +5,7 @@ namespace quendral {
 // The first block of every pair family, in the order in which the families are
 // tried; COPIES is the family's number of blocks. Each row is written for the
 // family's first block, and the other blocks are made from it when the table is
-// loaded (see expandPairFamilies).
+// loaded (see expandPairFamilies). The table is maintained by hand.
 const char* const kPairFamilyTable = R"ROWS(
 # joined ends (one end of i with one end of j), the other terminals crossing over
 258 ㄍ 4 ; P(i●,j○) and M(oe(nb(i○)),j◎) and N(i◎,j●) ; i○ + "ㄍ" + oe(nb(i○)) + "ㄍ" + j● ; w(own(nb(i○))) + w(i) + w(j) + 0.5 ; max(h(own(nb(i○))), h(i), h(j)) + 0.25 ; 左+左 ; i○ → "", i● → "", i◎ → N∨ | j○ → "", j● → "", j◎ → "" | nb(i○) → "", oe(nb(i○)) → N∧

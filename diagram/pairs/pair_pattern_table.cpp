@@ -1,7 +1,7 @@
 // The explicit pair patterns, one row per pattern in the order in which they
 // are tried (the row language is described in diagram/rules/rule_language.h,
-// the variables in diagram/pairs/pair_patterns.h). Generated once by
-// scripts/extract_pair_rows.py; the rows are checked when they are loaded.
+// the variables in diagram/pairs/pair_patterns.h). The table is maintained
+// by hand; the rows are checked when they are loaded.
 #include "diagram/pairs/pair_patterns.h"
 
 namespace quendral {

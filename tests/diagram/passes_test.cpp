@@ -128,7 +128,10 @@ TEST(DiagramProbe, PrintsTheNetsReadBackFromTheDrawing) {
     EXPECT_EQ(summary.rfind("benches 20\ndrawn ", 0), 0u) << summary;
     EXPECT_NE(summary.find("\nmismatches 0\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\nkind * "), std::string::npos) << summary;
-    EXPECT_EQ(runProbe("wiringcheck twenty"), "");
+    const testkit::ProbeRun bad = testkit::runProbe("wiringcheck twenty");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err.rfind("usage: quendral-probe wiringcheck N [SEED]", 0), 0u) << bad.err;
 }
 
 }  // namespace

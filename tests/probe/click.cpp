@@ -1,6 +1,6 @@
 // quendral-probe click FILE X Y: solves a bench, double-clicks it once with
 // the select tool at bench pixel (X, Y) and prints what "solve" prints.
-#include <charconv>
+#include <climits>
 #include <ostream>
 
 #include "app/state/bench_state.h"
@@ -14,14 +14,10 @@ namespace quendral::probe {
 
 namespace {
 
-bool readInt(const std::string& text, int& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 int runClick(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    int x = 0, y = 0;
-    if (args.size() != 3 || !readInt(args[1], x) || !readInt(args[2], y)) {
+    long long x = 0, y = 0;
+    if (args.size() != 3 || !readInteger(args[1], INT_MIN, INT_MAX, x) ||
+        !readInteger(args[2], INT_MIN, INT_MAX, y)) {
         err << "usage: quendral-probe click FILE X Y\n";
         return kExitUsage;
     }
@@ -32,7 +28,7 @@ int runClick(const std::vector<std::string>& args, std::ostream& out, std::ostre
     gCurrentTool.clear();
     gWireInProgress = 0;
     gSelectToolRadio.setChecked(true);
-    onMainWindowDisplayCanvasDoubleClick(x, y, 0);
+    onMainWindowDisplayCanvasDoubleClick(static_cast<int>(x), static_cast<int>(y), 0);
     printSolveReport(out);
     return kExitOk;
 }

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -48,7 +49,7 @@ int runPass(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         handOverToFullProbe();
         err << "unknown pass '" << args[0] << "'; known:";
         for (const auto& [name, runner] : passes()) err << ' ' << name;
-        err << '\n';
+        err << "\nusage: quendral-probe pass NAME\n";
         return kExitUsage;
     }
     NodeList nodes;
@@ -119,6 +120,16 @@ bool loadBenchOrReport(const std::string& path, std::ostream& err) {
     if (error->line > 0) err << ':' << error->line;
     err << ": " << error->message << '\n';
     return false;
+}
+
+bool readInteger(const std::string& text, long long min, long long max, long long& value) {
+    long long read = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (error != std::errc() || end != text.data() + text.size() || read < min || read > max) {
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 }  // namespace quendral::probe

@@ -57,4 +57,8 @@ std::shared_ptr<void> startGuiPlatform(int& argc, char** argv);
 // Loads a bench fixture, writing "FILE:LINE: message" to err on failure.
 bool loadBenchOrReport(const std::string& path, std::ostream& err);
 
+// Reads `text` as a whole decimal integer from `min` to `max`; false for
+// anything else (signs other than a leading '-', spaces, other digits).
+bool readInteger(const std::string& text, long long min, long long max, long long& value);
+
 }  // namespace quendral::probe

@@ -5,6 +5,7 @@
 // for the same seed agree on every bench and node list made from it
 // (scripts/compare-solver.sh runs this old build against new).
 #include <algorithm>
+#include <climits>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -120,14 +121,21 @@ std::string randomBench(Random& random) {
     return text.str();
 }
 
+// SEED (0 to 2^32 - 1) and COUNT (0 or more) of a random run's command line.
+bool readSeedAndCount(const std::vector<std::string>& args, long long& seed, long long& count) {
+    return args.size() == 2 && readInteger(args[0], 0, 0xFFFFFFFFLL, seed) &&
+           readInteger(args[1], 0, LLONG_MAX, count);
+}
+
 int runSolveRandom(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2) {
+    long long seed = 0;
+    long long count = 0;
+    if (!readSeedAndCount(args, seed, count)) {
         err << "usage: quendral-probe solve-random SEED COUNT\n";
         return kExitUsage;
     }
-    Random random(static_cast<Random::result_type>(std::stoul(args[0])));
-    const long count = std::stol(args[1]);
-    for (long n = 0; n < count; ++n) {
+    Random random(static_cast<Random::result_type>(seed));
+    for (long long n = 0; n < count; ++n) {
         const std::string bench = randomBench(random);
         out << "bench " << n << '\n';
         testkit::prepareCleanBench();
@@ -181,7 +189,9 @@ void printLists(std::ostream& out, const char* pass, int result, const NodeList&
 }
 
 int runPassRandom(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2) {
+    long long seed = 0;
+    long long count = 0;
+    if (!readSeedAndCount(args, seed, count)) {
         err << "usage: quendral-probe pass-random SEED COUNT\n";
         return kExitUsage;
     }
@@ -194,9 +204,8 @@ int runPassRandom(const std::vector<std::string>& args, std::ostream& out, std::
         err << "pass-random bench, line " << error->line << ": " << error->message << '\n';
         return kExitBadInput;
     }
-    Random random(static_cast<Random::result_type>(std::stoul(args[0])));
-    const long count = std::stol(args[1]);
-    for (long n = 0; n < count; ++n) {
+    Random random(static_cast<Random::result_type>(seed));
+    for (long long n = 0; n < count; ++n) {
         NodeList nodes = randomNodeList(random);
         const int mode = 1 + static_cast<int>(n % 4);
         const int meter = static_cast<int>(below(random, 2));

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace quendral::testkit {
 
@@ -19,8 +20,9 @@ ProbeRun runProbe(const std::string& arguments, const std::string& input) {
     if (descriptor < 0) return run;
     close(descriptor);
     std::ofstream(path) << input;
+    const std::string errorPath = std::string(path) + ".err";
     const std::string command =
-        std::string(probe) + " " + arguments + " < " + path + " 2>/dev/null";
+        std::string(probe) + " " + arguments + " < " + path + " 2>" + errorPath;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};
         std::size_t got = 0;
@@ -30,7 +32,10 @@ ProbeRun runProbe(const std::string& arguments, const std::string& input) {
         const int status = pclose(pipe);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    std::ifstream errors(errorPath, std::ios::binary);
+    run.err.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
     std::remove(path);
+    std::remove(errorPath.c_str());
     return run;
 }
 

@@ -7,7 +7,8 @@ namespace quendral::testkit {
 
 struct ProbeRun {
     int status = -1;  // the exit code; -1 when there is no probe or it did not exit
-    std::string out;  // its standard output (standard error is dropped)
+    std::string out;  // its standard output
+    std::string err;  // its standard error
 };
 
 // Runs the probe that QUENDRAL_PROBE names (CTest sets it) with the

@@ -105,17 +105,17 @@ TEST(BenchFile, NumbersPrintInTheirShortestExactForm) {
 TEST(ProbeTool, PrintsTheBenchAndRejectsBadCommandLines) {
     if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "run through CTest";
     const std::string fixture = std::string(QUENDRAL_FIXTURES_DIR) + "/lamp.bench";
-    auto [code, output] = testkit::runProbe("bench " + fixture);
-    EXPECT_EQ(code, 0);
+    const testkit::ProbeRun lamp = testkit::runProbe("bench " + fixture);
+    EXPECT_EQ(lamp.status, 0);
     testkit::loadFixture("lamp.bench");
-    EXPECT_EQ(output, testkit::describeBench());
+    EXPECT_EQ(lamp.out, testkit::describeBench());
     // The settings of a fixture are printed too, so the output loads back to the same bench.
     const std::string everyField = std::string(QUENDRAL_FIXTURES_DIR) + "/bench-every-field.bench";
-    auto [everyCode, everyOutput] = testkit::runProbe("bench " + everyField);
-    EXPECT_EQ(everyCode, 0);
+    const testkit::ProbeRun every = testkit::runProbe("bench " + everyField);
+    EXPECT_EQ(every.status, 0);
     testkit::loadFixture("bench-every-field.bench");
-    EXPECT_EQ(everyOutput, testkit::describeBench());
-    EXPECT_NE(everyOutput.find("set lampDamageMode=1\nset showLabels=1\nset heightCorrection=-30\n"),
+    EXPECT_EQ(every.out, testkit::describeBench());
+    EXPECT_NE(every.out.find("set lampDamageMode=1\nset showLabels=1\nset heightCorrection=-30\n"),
               std::string::npos);
 
     EXPECT_EQ(testkit::runProbe("").status, 2);

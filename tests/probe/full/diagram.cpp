@@ -78,7 +78,7 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     bool calls = false;
     bool netlist = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--png" && i + 1 < args.size()) {
+        if (args[i] == "--png" && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
             png = args[++i];
         } else if (args[i] == "--calls") {
             calls = true;
