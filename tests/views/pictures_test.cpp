@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include <unistd.h>
 #include <memory>
 
 #include "app/state/bench_state.h"
@@ -95,7 +98,7 @@ using testkit::runProbe;
 TEST(ProbeViews, RenderWritesAPngAndTheHintLine) {
     if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "QUENDRAL_PROBE is not set";
     const std::string bench = std::string(QUENDRAL_FIXTURES_DIR) + "/views-sample.bench";
-    const std::string png = testing::TempDir() + "views-sample.png";
+    const std::string png = testing::TempDir() + "views-sample-" + std::to_string(::getpid()) + ".png";
     std::remove(png.c_str());
     const ProbeRun run = runProbe("render " + bench + " --png " + png);
     ASSERT_EQ(run.status, 0);
