@@ -65,7 +65,8 @@ void drawSteps(TemplateContext& c, const Staircase& s, const SideRule& sideOf) {
 
 // The figure of "≡" with the sliders up or down; "\" and "∴" draw it with
 // the sliders up, "∴" without its right outer wire and that wire's dot.
-void drawStaircase(TemplateContext& c, bool slidersDown, bool rightStub, const SideRule& sideOf) {
+void drawStaircase(TemplateContext& c, bool slidersDown, bool rightStub, bool sliderTerminal,
+                   const SideRule& sideOf) {
     const std::size_t n = c.partCount();
     if (n == 0) return;
     const double uw = c.uw;
@@ -87,7 +88,9 @@ void drawStaircase(TemplateContext& c, bool slidersDown, bool rightStub, const S
 
     c.wire(x, c.m, s.leftBus, c.m);
     if (rightStub) c.wire(x + w, c.m, s.rightBus, c.m);
-    if (slidersDown) {
+    if (!sliderTerminal) {
+        // The sliders join nothing outside the group.
+    } else if (slidersDown) {
         c.wire(x + w / 2.0, y + h, x + w / 2.0, s.sliderBus);
     } else {
         c.wire(x + w / 2.0, y, x + w / 2.0, s.sliderBus);
@@ -96,7 +99,13 @@ void drawStaircase(TemplateContext& c, bool slidersDown, bool rightStub, const S
     c.wire(s.leftBus, busTop, s.leftBus, busBottom);
     c.wire(s.rightBus, busTop, s.rightBus, busBottom);
     drawSteps(c, s, sideOf);
-    if (rightStub) {
+    if (!sliderTerminal) {
+        if (rightStub) {
+            c.dots({{s.leftBus, c.m}, {s.rightBus, c.m}});
+        } else {
+            c.dot(s.leftBus, c.m);
+        }
+    } else if (rightStub) {
         c.dots({{x + w / 2.0, s.sliderBus}, {s.leftBus, c.m}, {s.rightBus, c.m}});
     } else {
         c.dots({{x + w / 2.0, s.sliderBus}, {s.leftBus, c.m}});
@@ -155,7 +164,7 @@ void drawFedStaircase(TemplateContext& c, bool forward, bool rightStub, const Si
 // by `side`.
 void drawParallelGroup(TemplateContext& c) {
     if (c.sliderDown != 0 && c.sliderDown != 1) return;
-    drawStaircase(c, c.sliderDown == 1, true, endSideRule(c.side));
+    drawStaircase(c, c.sliderDown == 1, true, true, endSideRule(c.side));
 }
 
 // "\": the group's sliders dangle; the "∨" drawing turns every part the
@@ -167,7 +176,7 @@ void drawGroupWithoutSlider(TemplateContext& c) {
         if (!known) return {};
         return endSideRule(endSide)(partMark);
     };
-    drawStaircase(c, false, true, rule);
+    drawStaircase(c, false, true, false, rule);
 }
 
 // "/": one end of the group dangles.
@@ -182,7 +191,7 @@ void drawGroupWithOneEnd(TemplateContext& c) {
 // "∴": the sliders and one end dangle; the other end is the terminal.
 void drawGroupOnOneEnd(TemplateContext& c) {
     if (c.mark != "∧") return;
-    drawStaircase(c, false, false, endSideRule(c.tag));
+    drawStaircase(c, false, false, false, endSideRule(c.tag));
 }
 
 // "∵": both ends dangle; the sliders are the terminal.
