@@ -6,6 +6,7 @@
 // left and a right end bus.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "circuit_text/circuit_text.h"
 #include "diagram/drawer/drawer.h"
@@ -64,7 +65,10 @@ void drawSteps(TemplateContext& c, const Staircase& s, const SideRule& sideOf) {
 }
 
 // The figure of "≡" with the sliders up or down; "\" and "∴" draw it with
-// the sliders up, "∴" without its right outer wire and that wire's dot.
+// the sliders up and without the third terminal: their sliders join nothing
+// outside the group, so no stub leads from the slider bus to the box's top
+// edge, where it could meet a wire of a neighbour. "∴" also leaves out its
+// right outer wire and that wire's dot.
 void drawStaircase(TemplateContext& c, bool slidersDown, bool rightStub, bool sliderTerminal,
                    const SideRule& sideOf) {
     const std::size_t n = c.partCount();
@@ -88,28 +92,20 @@ void drawStaircase(TemplateContext& c, bool slidersDown, bool rightStub, bool sl
 
     c.wire(x, c.m, s.leftBus, c.m);
     if (rightStub) c.wire(x + w, c.m, s.rightBus, c.m);
-    if (!sliderTerminal) {
-        // The sliders join nothing outside the group.
-    } else if (slidersDown) {
+    if (sliderTerminal && slidersDown) {
         c.wire(x + w / 2.0, y + h, x + w / 2.0, s.sliderBus);
-    } else {
+    } else if (sliderTerminal) {
         c.wire(x + w / 2.0, y, x + w / 2.0, s.sliderBus);
     }
     c.wire(x + 3.0 * uw / 4.0, s.sliderBus, x + w - 3.0 * uw / 4.0, s.sliderBus);
     c.wire(s.leftBus, busTop, s.leftBus, busBottom);
     c.wire(s.rightBus, busTop, s.rightBus, busBottom);
     drawSteps(c, s, sideOf);
-    if (!sliderTerminal) {
-        if (rightStub) {
-            c.dots({{s.leftBus, c.m}, {s.rightBus, c.m}});
-        } else {
-            c.dot(s.leftBus, c.m);
-        }
-    } else if (rightStub) {
-        c.dots({{x + w / 2.0, s.sliderBus}, {s.leftBus, c.m}, {s.rightBus, c.m}});
-    } else {
-        c.dots({{x + w / 2.0, s.sliderBus}, {s.leftBus, c.m}});
-    }
+    std::vector<WirePoint> dots;
+    if (sliderTerminal) dots.push_back({x + w / 2.0, s.sliderBus});
+    dots.push_back({s.leftBus, c.m});
+    if (rightStub) dots.push_back({s.rightBus, c.m});
+    c.dots(dots);
 }
 
 // The figure of "/": the slider bus fed from the top by one outer terminal,
