@@ -102,7 +102,11 @@ struct AcrossFigure {
     }
 
     // A across the ends: Q above A, both as wide as the wider one, between
-    // two buses; Q's slider is the composite's.
+    // two buses; Q's slider is the composite's. A reaches down to the box's
+    // bottom edge; it is drawn uh/16 inside its place at the top and at the
+    // bottom (its middle stays), so that a wire of A along its own bottom
+    // edge never meets a wire that the enclosing drawing runs along this
+    // box's edge.
     void drawA() const {
         const float M = maxFloat(q.W, a.W);
         const float width = static_cast<float>(static_cast<double>(M) * uw());
@@ -111,7 +115,8 @@ struct AcrossFigure {
         c.wire(left(), c.y + hq / 2.0, left(), bottom);
         c.wire(right(), c.y + hq / 2.0, right(), bottom);
         c.child(q.token, left(), c.y, width, ph(q), c.flipped ? 1 : 0, qSide);
-        drawMember(a, left(), c.y + hq, width, ph(a));
+        drawMember(a, left(), c.y + hq + uh() / 16.0, width,
+                   static_cast<float>(ph(a) - uh() / 8.0));
         c.dots({{left(), c.m}, {right(), c.m}});
     }
 

@@ -77,10 +77,13 @@ void drawHangingOnEnd(TemplateContext& c) {
         c.drawAt(c.part(0), x + uw / 2.0, y + uh / 8.0, partWidth, c.ph(0), 0, toggleSide(c.tag));
         c.wire({{x + uw / 2.0 + width / 2.0, y + uh / 8.0}, {x + w - uw / 4.0, y + uh / 8.0},
                 {x + w - uw / 4.0, c.m}});
-        c.drawAt(c.part(1), x + uw / 2.0, y + uh / 4.0 + h0, partWidth, c.ph(1));
+        // P1 stands uh/16 above this box's bottom edge, its top on the feed
+        // wire, so that a wire of P1 along its own bottom edge never meets a
+        // wire that the enclosing drawing runs along this box's bottom edge.
         const double under = y + 3.0 * uh / 16.0 + h0;
+        c.drawAt(c.part(1), x + uw / 2.0, under, partWidth, c.ph(1));
         c.wire({{x + w - uw / 2.0, ends}, {x + w - uw / 2.0, under}, {x + uw / 2.0, under},
-                {x + uw / 2.0, y + uh / 4.0 + h0 + h1 / 2.0}});
+                {x + uw / 2.0, under + h1 / 2.0}});
     }
 }
 

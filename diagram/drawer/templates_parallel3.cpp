@@ -6,6 +6,7 @@
 // left and a right end bus.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "circuit_text/circuit_text.h"
 #include "diagram/drawer/drawer.h"
@@ -64,8 +65,12 @@ void drawSteps(TemplateContext& c, const Staircase& s, const SideRule& sideOf) {
 }
 
 // The figure of "≡" with the sliders up or down; "\" and "∴" draw it with
-// the sliders up, "∴" without its right outer wire and that wire's dot.
-void drawStaircase(TemplateContext& c, bool slidersDown, bool rightStub, const SideRule& sideOf) {
+// the sliders up and without the third terminal: their sliders join nothing
+// outside the group, so no stub leads from the slider bus to the box's top
+// edge, where it could meet a wire of a neighbour. "∴" also leaves out its
+// right outer wire and that wire's dot.
+void drawStaircase(TemplateContext& c, bool slidersDown, bool rightStub, bool sliderTerminal,
+                   const SideRule& sideOf) {
     const std::size_t n = c.partCount();
     if (n == 0) return;
     const double uw = c.uw;
@@ -87,20 +92,20 @@ void drawStaircase(TemplateContext& c, bool slidersDown, bool rightStub, const S
 
     c.wire(x, c.m, s.leftBus, c.m);
     if (rightStub) c.wire(x + w, c.m, s.rightBus, c.m);
-    if (slidersDown) {
+    if (sliderTerminal && slidersDown) {
         c.wire(x + w / 2.0, y + h, x + w / 2.0, s.sliderBus);
-    } else {
+    } else if (sliderTerminal) {
         c.wire(x + w / 2.0, y, x + w / 2.0, s.sliderBus);
     }
     c.wire(x + 3.0 * uw / 4.0, s.sliderBus, x + w - 3.0 * uw / 4.0, s.sliderBus);
     c.wire(s.leftBus, busTop, s.leftBus, busBottom);
     c.wire(s.rightBus, busTop, s.rightBus, busBottom);
     drawSteps(c, s, sideOf);
-    if (rightStub) {
-        c.dots({{x + w / 2.0, s.sliderBus}, {s.leftBus, c.m}, {s.rightBus, c.m}});
-    } else {
-        c.dots({{x + w / 2.0, s.sliderBus}, {s.leftBus, c.m}});
-    }
+    std::vector<WirePoint> dots;
+    if (sliderTerminal) dots.push_back({x + w / 2.0, s.sliderBus});
+    dots.push_back({s.leftBus, c.m});
+    if (rightStub) dots.push_back({s.rightBus, c.m});
+    c.dots(dots);
 }
 
 // The figure of "/": the slider bus fed from the top by one outer terminal,
@@ -155,7 +160,7 @@ void drawFedStaircase(TemplateContext& c, bool forward, bool rightStub, const Si
 // by `side`.
 void drawParallelGroup(TemplateContext& c) {
     if (c.sliderDown != 0 && c.sliderDown != 1) return;
-    drawStaircase(c, c.sliderDown == 1, true, endSideRule(c.side));
+    drawStaircase(c, c.sliderDown == 1, true, true, endSideRule(c.side));
 }
 
 // "\": the group's sliders dangle; the "∨" drawing turns every part the
@@ -167,7 +172,7 @@ void drawGroupWithoutSlider(TemplateContext& c) {
         if (!known) return {};
         return endSideRule(endSide)(partMark);
     };
-    drawStaircase(c, false, true, rule);
+    drawStaircase(c, false, true, false, rule);
 }
 
 // "/": one end of the group dangles.
@@ -182,7 +187,7 @@ void drawGroupWithOneEnd(TemplateContext& c) {
 // "∴": the sliders and one end dangle; the other end is the terminal.
 void drawGroupOnOneEnd(TemplateContext& c) {
     if (c.mark != "∧") return;
-    drawStaircase(c, false, false, endSideRule(c.tag));
+    drawStaircase(c, false, false, false, endSideRule(c.tag));
 }
 
 // "∵": both ends dangle; the sliders are the terminal.

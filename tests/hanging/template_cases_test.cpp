@@ -1,5 +1,6 @@
 // Exact drawings of a few composites, the triple join "〓" from hand-made
 // records, and what the templates draw for orientations they have no figure for.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,9 @@ TEST(TemplateDrawings, ParallelGroupMiddlePartGetsJointDots) {
                                      "变阻器3○ 246 138 96 48 sd=0 side=左"}));
 }
 
+// The lamp is drawn uh/16 inside its place at the top and at the bottom, so
+// that it keeps clear of the box's edge; its middle, where the buses end,
+// stays.
 TEST(TemplateDrawings, LampAcrossRheostatEnds) {
     const auto list = records({record("拟组件2", "变阻器1○┿电灯1∧", 1.5f, 2.0f, "左")});
     const TemplateDrawing d = drawWithTemplate(list, "拟组件2○", 30, 30, 144, 96, 0, "左", 3);
@@ -71,7 +75,27 @@ TEST(TemplateDrawings, LampAcrossRheostatEnds) {
                               "line 150 54 150 102", "penWidth 5", "line 54 78 54 78",
                               "line 150 78 150 78", "penWidth 0"}));
     EXPECT_EQ(memberLines(d),
-              (Lines{"变阻器1○ 54 30 96 48 sd=0 side=左", "电灯1∧ 54 78 96 48 sd=0 side="}));
+              (Lines{"变阻器1○ 54 30 96 48 sd=0 side=左", "电灯1∧ 54 81 96 42 sd=0 side="}));
+    const TemplateDrawing flipped =
+        drawWithTemplate(list, "拟组件2○", 30, 30, 144, 96, 1, "左", 3);
+    EXPECT_EQ(memberLines(flipped),
+              (Lines{"变阻器1○ 54 78 96 48 sd=1 side=左", "电灯1∧ 54 33 96 42 sd=0 side="}));
+}
+
+// The hanging part stays uh/8 above the box's bottom edge drawn "∧" and uh/16
+// above it drawn "∨", where the feed wire from the rheostat's right end runs
+// along its top edge to its left terminal.
+TEST(TemplateDrawings, LampHangingOnEndKeepsClearOfTheBottomEdge) {
+    const auto list = records({record("拟组件2", "变阻器1◎!电灯1∧", 2, 2.25f, "左")});
+    const TemplateDrawing forward = drawWithTemplate(list, "拟组件2∧", 30, 30, 192, 108, 0, "", 2);
+    EXPECT_EQ(memberLines(forward), (Lines{"变阻器1◎ 78 36 96 48 sd=0 side=左",
+                                           "电灯1∧ 78 84 96 48 sd=0 side="}));
+    const TemplateDrawing reversed =
+        drawWithTemplate(list, "拟组件2∨", 30, 30, 192, 108, 0, "", 2);
+    EXPECT_EQ(memberLines(reversed), (Lines{"变阻器1◎ 78 36 96 48 sd=0 side=右",
+                                            "电灯1∧ 78 87 96 48 sd=0 side="}));
+    EXPECT_THAT(reversed.calls, ::testing::IsSupersetOf({"line 174 60 174 87", "line 174 87 78 87",
+                                                         "line 78 87 78 111"}));
 }
 
 // The triple join draws its two outer wires first; the wire that leads P0's

@@ -76,10 +76,6 @@ TEST_P(TemplateCircuit, JoinsWhatTheNodesJoined) {
         const TemplateDrawing d = drawWithTemplate(state.virtualComponents, made.name + o.mark, 30,
                                                    30, w, h, o.sliderDown, o.side, s.terminals);
         GeometryCheck check;
-        if (holds(made.description, "\\") || holds(made.description, "∴")) {
-            // The stub of the group's dangling sliders to the top edge.
-            check.allowedLooseEnds.push_back({30 + std::trunc(w / 2.0), 30});
-        }
         const std::vector<std::string> problems = geometryProblems(d, check);
         for (const std::string& problem : problems) ADD_FAILURE() << problem;
 

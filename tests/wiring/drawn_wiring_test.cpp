@@ -249,6 +249,55 @@ TEST_F(DrawnBenches, PairFixturesDrawTheirKinds) {
     }
 }
 
+// Benches whose drawings once joined two nodes that the bench keeps apart:
+// a part's wire drawn at its box's edge met a wire that the enclosing drawing
+// runs along that edge. Each is drawn through the kinds that met.
+TEST_F(DrawnBenches, WiresAtTheEdgesOfNeighbouringPartsStayApart) {
+    const struct {
+        const char* file;
+        std::vector<const char*> kinds;
+    } cases[] = {
+        {"joined-rheostats-hanging-from-loop.bench", {"∴", "@", "&"}},
+        {"joined-sliders-under-loop.bench", {"\\", "@", "&"}},
+        {"joined-loop-hanging-under-reversed-rheostat.bench", {"!", "@"}},
+        {"joined-rheostat-across-group.bench", {"┿", "α"}},
+    };
+    for (const auto& c : cases) {
+        testkit::loadFixture(c.file);
+        const testkit::DrawnWiringCheck check = testkit::checkDrawnWiring();
+        ASSERT_FALSE(check.refused) << c.file << ": " << check.message;
+        for (const char* kind : c.kinds) {
+            EXPECT_THAT(check.kinds, ::testing::Contains(kind)) << c.file;
+        }
+        EXPECT_TRUE(check.kindsWithoutTemplate.empty()) << c.file;
+        for (const std::string& difference : check.differences) {
+            ADD_FAILURE() << c.file << ": " << difference;
+        }
+    }
+}
+
+// The random benches, saved with their seeds, whose drawings joined nodes
+// that the bench keeps apart.
+TEST_F(DrawnBenches, SavedBenchesThatJoinedSeparateNodesJoinWhatTheirWiresJoin) {
+    const std::string folder = "joined-nodes";
+    std::vector<std::string> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(QUENDRAL_FIXTURES_DIR) + "/" + folder)) {
+        if (entry.path().extension() == ".bench") files.push_back(entry.path().filename());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files.size(), 45u);
+    for (const std::string& file : files) {
+        testkit::loadFixture(folder + "/" + file);
+        const testkit::DrawnWiringCheck check = testkit::checkDrawnWiring();
+        ASSERT_FALSE(check.refused) << file << ": " << check.message;
+        EXPECT_TRUE(check.kindsWithoutTemplate.empty()) << file;
+        for (const std::string& difference : check.differences) {
+            ADD_FAILURE() << file << ": " << difference;
+        }
+    }
+}
+
 TEST_F(DrawnBenches, RandomBenchesWithRheostatsJoinWhatTheirWiresJoin) {
     const testkit::RandomWiringSummary summary = testkit::checkRandomBenches(1, 300);
     EXPECT_EQ(summary.benches, 300);
