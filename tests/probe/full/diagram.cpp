@@ -12,8 +12,9 @@
 // the lines sorted bytewise too. A terminal that nothing joins is a net of
 // its own; a free circuit joins the node whose number it carries.
 // "quendral-probe wiringcheck N [SEED] [--save DIR]" draws N random benches
-// with two to four rheostats (seeds SEED .. SEED + N - 1, SEED 1 when absent),
-// compares the nets of each drawing with the bench's wiring and prints a
+// of every kind of part the diagram draws, mostly with two to four rheostats
+// (seeds SEED .. SEED + N - 1, SEED 1 when absent), compares the nets of each
+// drawing with the nodes that the bench's own wiring makes and prints a
 // summary: "benches", "drawn", "refused", "without-template" (benches that
 // made a kind with no template yet, not compared) and "mismatches" with their
 // counts, "kind K B" for every kind drawn (B the benches that drew it),
