@@ -42,15 +42,14 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/recording_canvas.h"
 #include "platform/window.h"
+#include "tests/probe/full/diagram_run.h"
 #include "tests/probe/probe.h"
 #include "tests/support/drawn_nets.h"
 #include "tests/support/testkit.h"
 
 namespace quendral::probe {
 
-namespace {
-
-void printRun(std::ostream& out) {
+void printDiagramRun(std::ostream& out) {
     const DiagramRunRecord& run = lastDiagramRun();
     if (!run.message.empty()) {
         out << "message: " << run.message << '\n';
@@ -72,6 +71,22 @@ void printRun(std::ostream& out) {
     out << "canvas " << (canvas ? canvas->width() : run.width) << 'x'
         << (canvas ? canvas->height() : run.height) << '\n';
 }
+
+void printDrawingCalls(std::ostream& out) {
+    if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
+        for (const std::string& call : recording->calls()) out << call << '\n';
+    }
+}
+
+void printDrawingNets(std::ostream& out) {
+    if (!lastDiagramRun().message.empty()) return;
+    if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
+        const testkit::Nets nets = testkit::lastDrawingNets(*recording);
+        for (const std::string& line : testkit::netLines(nets)) out << line << '\n';
+    }
+}
+
+namespace {
 
 int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string file;
@@ -99,18 +114,9 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!loadBenchOrReport(file, err)) return kExitBadInput;
 
     testkit::drawLoadedBench();
-    printRun(out);
-    if (calls) {
-        if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
-            for (const std::string& call : recording->calls()) out << call << '\n';
-        }
-    }
-    if (netlist && lastDiagramRun().message.empty()) {
-        if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
-            const testkit::Nets nets = testkit::lastDrawingNets(*recording);
-            for (const std::string& line : testkit::netLines(nets)) out << line << '\n';
-        }
-    }
+    printDiagramRun(out);
+    if (calls) printDrawingCalls(out);
+    if (netlist) printDrawingNets(out);
     if (!png.empty() && lastDiagramRun().message.empty()) {
         installQtPlatform();
         setSaveDialogHandler({});
