@@ -374,7 +374,8 @@ std::string ownerOf(const std::string& token) {
 }
 
 bool endsWith(const std::string& text, std::string_view end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // What a rheostat's wiring makes of its end "○", slider "◎" and other end
@@ -382,7 +383,7 @@ bool endsWith(const std::string& text, std::string_view end) {
 // first row whose wiring matches decides; a rheostat whose three posts are
 // wired to three different nodes keeps its marks.
 struct RheostatRow {
-    // -1 a post that is not wired; posts that share a node have one number.
+    // Given the node of each post, kUnwired for a post that no wire reaches.
     bool (*matches)(int end, int slider, int otherEnd);
     const char* end;
     const char* slider;
@@ -398,7 +399,9 @@ constexpr std::pair<std::string_view, std::string_view> kPostMarks[] = {
 bool wired(int post) { return post != kUnwired; }
 
 constexpr RheostatRow kRheostatRows[] = {
-    {[](int e, int s, int o) { return wired(e) && wired(s) && wired(o) && e != s && e != o && s != o; },
+    {[](int e, int s, int o) {
+         return wired(e) && wired(s) && wired(o) && e != s && e != o && s != o;
+     },
      "○", "◎", "●"},
     {[](int e, int s, int o) { return wired(e) && e == s && s == o; }, "∧", "", ""},
     // The end and the slider together, the other end elsewhere or free.
