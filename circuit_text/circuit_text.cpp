@@ -172,6 +172,17 @@ int itemPosition(std::string_view node, std::string_view token) {
     return 0;
 }
 
+bool nodeHoldsToken(std::string_view node, std::string_view token) {
+    return token.empty() || itemPosition(node, token) != 0;
+}
+
+bool someNodeHoldsBoth(const NodeList& nodes, std::string_view a, std::string_view b) {
+    for (const std::string& node : nodes) {
+        if (nodeHoldsToken(node, a) && nodeHoldsToken(node, b)) return true;
+    }
+    return false;
+}
+
 float blockWidth(std::string_view name, const VirtualComponentList& virtualComponents) {
     return blockSize(name, virtualComponents, true);
 }

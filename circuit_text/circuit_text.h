@@ -56,6 +56,13 @@ bool nodeHoldsItem(std::string_view node, std::string_view token);
 // 1-based position of the item equal to `token` among the node's items, 0 when none.
 int itemPosition(std::string_view node, std::string_view token);
 
+// Whether a node holds a terminal token as one of its whole items, never as
+// a piece of a longer token ("电流表1∨" is not held by "理想电流表1∨|"). The
+// empty token is held by every node, as a search for nothing always succeeds.
+bool nodeHoldsToken(std::string_view node, std::string_view token);
+// Whether one node of the list holds both tokens (by nodeHoldsToken).
+bool someNodeHoldsBoth(const NodeList& nodes, std::string_view a, std::string_view b);
+
 // Layout size of an element: a composite's stored size, 1.0 for a real part
 // (and for a composite name whose number has no record).
 float blockWidth(std::string_view name, const VirtualComponentList& virtualComponents);

@@ -16,13 +16,6 @@ namespace {
 
 constexpr std::string_view kSourceName = "拟电源1";
 
-bool someNodeHoldsBoth(const NodeList& nodes, const std::string& a, const std::string& b) {
-    for (const std::string& node : nodes) {
-        if (holds(node, a) && holds(node, b)) return true;
-    }
-    return false;
-}
-
 float widthOf(const std::string& name, const VirtualComponentList& virtualComponents) {
     return blockWidth(name, virtualComponents);
 }

@@ -65,7 +65,7 @@ int classifyTerminal(const NodeList& nodes, const std::string& token) {
     if (endsWith(token, "○") || endsWith(token, "◎") || endsWith(token, "●")) return 3;
     const std::string other = oppositeTerminal(token);
     for (const std::string& node : nodes) {
-        if (!holds(node, other)) continue;
+        if (!nodeHoldsToken(node, other)) continue;
         return node == other + "|" ? 1 : 2;
     }
     return 1;

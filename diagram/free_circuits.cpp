@@ -16,7 +16,7 @@ void mapRecordsToNodes(const std::vector<FreeCircuitEntry>& entries, const NodeL
         const std::string terminal = resolveVirtualTerminal(entry.token, virtualComponents);
         // An empty terminal is held by every node that is not empty itself.
         for (const std::string& node : nodes) {
-            if (!node.empty() && holds(node, terminal)) {
+            if (!node.empty() && nodeHoldsToken(node, terminal)) {
                 found.push_back(node);
                 break;
             }

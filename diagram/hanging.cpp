@@ -32,7 +32,7 @@ float heightOf(const std::string& token, const VirtualComponentList& virtualComp
 std::string hangingNeighbour(const NodeList& nodes, const std::string& terminal) {
     std::string neighbour;
     for (const std::string& node : nodes) {
-        if (!holds(node, terminal)) continue;
+        if (!nodeHoldsToken(node, terminal)) continue;
         const std::vector<std::string> items = splitItems(node);
         if (items.size() != 2) continue;
         for (const std::string& item : items) {

@@ -87,9 +87,9 @@ PostWiring findPosts(const NodeList& nodes, const std::string& end, const std::s
     PostWiring wiring;
     for (const std::string& node : nodes) {
         if (wiring.hasEnd && wiring.hasSlider && wiring.hasOtherEnd) break;
-        const bool nodeEnd = holds(node, end);
-        const bool nodeSlider = holds(node, slider);
-        const bool nodeOtherEnd = holds(node, otherEnd);
+        const bool nodeEnd = nodeHoldsToken(node, end);
+        const bool nodeSlider = nodeHoldsToken(node, slider);
+        const bool nodeOtherEnd = nodeHoldsToken(node, otherEnd);
         wiring.hasEnd = wiring.hasEnd || nodeEnd;
         wiring.hasSlider = wiring.hasSlider || nodeSlider;
         wiring.hasOtherEnd = wiring.hasOtherEnd || nodeOtherEnd;

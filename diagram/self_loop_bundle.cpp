@@ -44,14 +44,7 @@ int reduceSelfLoop(NodeList& nodes, VirtualComponentList& virtualComponents, int
         if (element == kVirtualSource) continue;
         const std::string up = element + "∧";
         const std::string down = element + "∨";
-        bool looped = false;
-        for (const std::string& node : nodes) {
-            if (holds(node, up) && holds(node, down)) {
-                looped = true;
-                break;
-            }
-        }
-        if (!looped) continue;
+        if (!someNodeHoldsBoth(nodes, up, down)) continue;
         const std::string name =
             appendComponent(virtualComponents, count, up + "@",
                             blockWidth(element, virtualComponents) + 0.25f,

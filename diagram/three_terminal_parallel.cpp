@@ -40,13 +40,6 @@ const VirtualComponent* parallelGroupRecord(const std::string& name,
     return &record;
 }
 
-bool someNodeHoldsBoth(const NodeList& nodes, const std::string& a, const std::string& b) {
-    for (const std::string& node : nodes) {
-        if (holds(node, a) && holds(node, b)) return true;
-    }
-    return false;
-}
-
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;
     std::size_t at = 0;
@@ -119,15 +112,15 @@ void collapseDangling(const std::string& name, NodeList& nodes,
     bool dSlider = false, dEnd = false, dOther = false;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         const std::string& node = nodes[k];
-        if (holds(node, slider)) {
+        if (nodeHoldsToken(node, slider)) {
             pSlider = k;
             if (node == slider + "|") dSlider = true;
         }
-        if (holds(node, end)) {
+        if (nodeHoldsToken(node, end)) {
             pEnd = k;
             if (node == end + "|") dEnd = true;
         }
-        if (holds(node, otherEnd)) {
+        if (nodeHoldsToken(node, otherEnd)) {
             pOther = k;
             if (node == otherEnd + "|") dOther = true;
         }
@@ -197,7 +190,7 @@ void collapseDangling(const std::string& name, NodeList& nodes,
     }
     for (std::size_t k : emptied) nodes[k].clear();
     for (const Rename& rename : renames) {
-        nodes[rename.node] = replaceAll(nodes[rename.node], rename.from, rename.to);
+        nodes[rename.node] = replaceListItems(nodes[rename.node], rename.from, rename.to);
     }
 }
 

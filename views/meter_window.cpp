@@ -18,6 +18,9 @@ struct MeterWindowState {
     WindowHandle window;
     PictureHandle dial;
     int dialSlot = 0;
+    // The full name of the meter shown: an ideal and a plain meter of one
+    // number share the window's name (理想电流表1 and 电流表1 are both "电流表1").
+    std::string meterName;
 };
 
 MeterWindowState& state() {
@@ -25,19 +28,25 @@ MeterWindowState& state() {
     return current;
 }
 
+// The meter the window was opened on; when it has been renamed since, the
+// first meter of the window's name.
 const ComponentRecord* shownMeter() {
+    const ComponentRecord* sameLabel = nullptr;
     for (const ComponentRecord& component : gComponents) {
-        if (isMeterFaceKind(component.kind) && meterLabel(component.name) == gMeterWindowName) {
-            return &component;
+        if (!isMeterFaceKind(component.kind) || meterLabel(component.name) != gMeterWindowName) {
+            continue;
         }
+        if (component.name == state().meterName) return &component;
+        if (sameLabel == nullptr) sameLabel = &component;
     }
-    return nullptr;
+    return sameLabel;
 }
 
 void onMeterWindowDestroy() {
     state().dial.reset();
     state().dialSlot = 0;
     state().window.reset();
+    state().meterName.clear();
     gMeterWindowOpen = 0;
     gMeterWindowName.clear();
 }
@@ -68,6 +77,7 @@ void openMeterWindow(int32_t index) {
     }
     gMeterWindowOpen = 1;
     gMeterWindowName = meterLabel(meter->name);
+    state().meterName = meter->name;
     window->setTitle(gMeterWindowName);
     refreshMeterWindow();
     window->setVisible(true);

@@ -90,7 +90,7 @@ void classifyPair(const NodeList& nodes, const std::string& i, const std::string
     for (const std::string& node : nodes) {
         for (int x = 0; x < 3; ++x) {
             for (int y = 0; y < 3; ++y) {
-                if (!holds(node, terminal[0][x]) || !holds(node, terminal[1][y])) continue;
+                if (!nodeHoldsToken(node, terminal[0][x]) || !nodeHoldsToken(node, terminal[1][y])) continue;
                 context.flags[kSharedFlags + x * 3 + y] = 1;
                 items = splitItems(node);
                 if (items.size() == 2) context.flags[kPairFlags + x * 3 + y] = 1;
@@ -101,8 +101,8 @@ void classifyPair(const NodeList& nodes, const std::string& i, const std::string
             for (int e = 0; e < 2; ++e) {
                 const std::string& t = terminal[e][m];
                 const int o = 1 - e;
-                if (!holds(node, t) || holds(node, terminal[o][0]) || holds(node, terminal[o][1]) ||
-                    holds(node, terminal[o][2]))
+                if (!nodeHoldsToken(node, t) || nodeHoldsToken(node, terminal[o][0]) || nodeHoldsToken(node, terminal[o][1]) ||
+                    nodeHoldsToken(node, terminal[o][2]))
                     continue;
                 items = splitItems(node);
                 if (items.size() != 2) continue;
@@ -131,11 +131,11 @@ void classifyPair(const NodeList& nodes, const std::string& i, const std::string
                 const int k = x * 3 + y;
                 const bool nbI = !far[0][ix].empty();
                 const bool nbJ = !far[1][jy].empty();
-                if (nbI && nbJ && holds(node, far[0][ix]) && holds(node, far[1][jy]))
+                if (nbI && nbJ && nodeHoldsToken(node, far[0][ix]) && nodeHoldsToken(node, far[1][jy]))
                     context.flags[kMeetFlags + k] = 1;
-                if (nbJ && holds(node, terminal[0][ix]) && holds(node, far[1][jy]))
+                if (nbJ && nodeHoldsToken(node, terminal[0][ix]) && nodeHoldsToken(node, far[1][jy]))
                     context.flags[kMeetFlags + 9 + k] = 1;
-                if (nbI && holds(node, far[0][ix]) && holds(node, terminal[1][jy]))
+                if (nbI && nodeHoldsToken(node, far[0][ix]) && nodeHoldsToken(node, terminal[1][jy]))
                     context.flags[kMeetFlags + 18 + k] = 1;
             }
         }

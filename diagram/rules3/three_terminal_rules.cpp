@@ -30,12 +30,9 @@ public:
         context_.elements.assign(threeTerminalVocabulary().elements.size(), std::string());
         context_.virtualComponents = &virtualComponents;
         context_.predicate = [this](int predicate, const std::vector<std::string>& arguments) {
-            if (predicate == kHolds) return holds(nodes_[node_], arguments[0]);
+            if (predicate == kHolds) return nodeHoldsToken(nodes_[node_], arguments[0]);
             // R(A, t): some node holds both oe(A) and t.
-            const std::string far = oppositeTerminal(arguments[0]);
-            return std::any_of(nodes_.begin(), nodes_.end(), [&](const std::string& node) {
-                return holds(node, far) && holds(node, arguments[1]);
-            });
+            return someNodeHoldsBoth(nodes_, oppositeTerminal(arguments[0]), arguments[1]);
         };
     }
 
@@ -49,7 +46,7 @@ public:
         for (const std::string& node : nodes_) {
             for (int t : kScanOrder) {
                 const std::string token = m + std::string(kMarks[t]);
-                if (!holds(node, token)) continue;
+                if (!nodeHoldsToken(node, token)) continue;
                 const auto items = splitItems(node);
                 if (items.size() != 2) continue;
                 std::string other = otherOfPair(token, items);
@@ -105,7 +102,7 @@ private:
             sectionToken = oppositeTerminal(partner);
         }
         const std::string& node = nodes_[node_];
-        if (!holds(node, sectionToken)) return false;
+        if (!nodeHoldsToken(node, sectionToken)) return false;
         auto items = splitItems(node);
         if (items.size() != 3) return false;
         const auto own = std::find(items.begin(), items.end(), sectionToken);

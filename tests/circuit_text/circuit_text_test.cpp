@@ -84,6 +84,34 @@ TEST(Holds, SubstringAndWholeItems) {
     EXPECT_TRUE(nodeHoldsItem("a||b|", ""));
 }
 
+TEST(Holds, ATokenOnlyAsAWholeItemNeverInsideALongerName) {
+    const struct {
+        const char* node;
+        const char* token;
+        bool held;
+    } cases[] = {
+        {"理想电流表1∨|电灯1∧|", "电流表1∨", false},
+        {"理想电流表1∨|电流表1∨|", "电流表1∨", true},
+        {"电流表1∨|", "理想电流表1∨", false},
+        {"电灯1∧|理想电压表2∧|", "电压表2∧", false},
+        {"电灯1∧|电阻1∨|", "电阻1∨", true},
+        {"电灯1∧|电阻1∨", "电阻1∨", true},
+        {"电灯1∧|电阻1∨|", "电灯1", false},
+        {"", "电灯1∧", false},
+        // A search for nothing succeeds everywhere.
+        {"电灯1∧|", "", true},
+        {"", "", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nodeHoldsToken(c.node, c.token), c.held) << c.node << " / " << c.token;
+    }
+    const NodeList nodes = {"理想电流表1∧|电流表1∨|", "电流表1∧|电灯1∧|"};
+    EXPECT_FALSE(someNodeHoldsBoth(nodes, "电流表1∧", "电流表1∨"));
+    EXPECT_TRUE(someNodeHoldsBoth(nodes, "电灯1∧", "电流表1∧"));
+    EXPECT_TRUE(someNodeHoldsBoth(nodes, "理想电流表1∧", "电流表1∨"));
+    EXPECT_FALSE(someNodeHoldsBoth({}, "", ""));
+}
+
 TEST(BlockSizes, CompositesRealPartsAndMissingRecords) {
     VirtualComponentList list(12);
     list[0].width = 2.5f;

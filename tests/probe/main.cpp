@@ -113,6 +113,8 @@ PassRegistrar::PassRegistrar(std::string name, PassRunner runner) {
     passes()[std::move(name)] = std::move(runner);
 }
 
+const std::map<std::string, PassRunner>& registeredPasses() { return passes(); }
+
 bool loadBenchOrReport(const std::string& path, std::ostream& err) {
     auto error = testkit::loadBenchFile(path);
     if (!error) return true;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ using PassRunner = std::function<int(NodeList& nodes, VirtualComponentList& virt
 struct PassRegistrar {
     PassRegistrar(std::string name, PassRunner runner);
 };
+// Every registered pass by name, in name order.
+const std::map<std::string, PassRunner>& registeredPasses();
 
 // The probe comes as two programs: quendral-probe-full holds every command;
 // quendral-probe holds the engine's commands only (no GUI platform, no

@@ -6,8 +6,12 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
+#include "app/state/bench_state.h"
 #include "circuit_text/circuit_text.h"
 #include "diagram/diagram_commands.h"
 #include "diagram/drawer/drawer.h"
@@ -359,6 +363,198 @@ std::vector<std::string> wiringDifferences(const Nets& drawn, const NodeList& no
     return differences;
 }
 
+namespace {
+
+// The name of the part that a terminal token belongs to: the token without
+// its mark, the last character.
+std::string ownerOf(const std::string& token) {
+    std::size_t cut = token.size();
+    while (cut > 0 && (static_cast<unsigned char>(token[cut - 1]) & 0xC0) == 0x80) --cut;
+    return token.substr(0, cut == 0 ? 0 : cut - 1);
+}
+
+bool endsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// What a rheostat's wiring makes of its end "○", slider "◎" and other end
+// "●": the mark each post is drawn with, "" for a post that is dropped. The
+// first row whose wiring matches decides; a rheostat whose three posts are
+// wired to three different nodes keeps its marks.
+struct RheostatRow {
+    // Given the node of each post, kUnwired for a post that no wire reaches.
+    bool (*matches)(int end, int slider, int otherEnd);
+    const char* end;
+    const char* slider;
+    const char* otherEnd;
+};
+
+constexpr int kUnwired = -1;
+
+// A rheostat's posts on the bench and the marks they are drawn with.
+constexpr std::pair<std::string_view, std::string_view> kPostMarks[] = {
+    {"左∧", "○"}, {"左∨", "◎"}, {"右∨", "●"}};
+
+bool wired(int post) { return post != kUnwired; }
+
+constexpr RheostatRow kRheostatRows[] = {
+    {[](int e, int s, int o) {
+         return wired(e) && wired(s) && wired(o) && e != s && e != o && s != o;
+     },
+     "○", "◎", "●"},
+    {[](int e, int s, int o) { return wired(e) && e == s && s == o; }, "∧", "", ""},
+    // The end and the slider together, the other end elsewhere or free.
+    {[](int e, int s, int) { return wired(e) && e == s; }, "∧", "", "∨"},
+    {[](int e, int s, int o) { return wired(s) && s == o && e != s; }, "∨", "", "∧"},
+    {[](int e, int s, int o) { return wired(e) && e == o && s != e; }, "∧", "∨", ""},
+    {[](int e, int s, int o) { return wired(e) && !wired(s) && wired(o); }, "∧", "", "∨"},
+    {[](int e, int s, int o) { return wired(e) && wired(s) && !wired(o); }, "∨", "∧", ""},
+    {[](int e, int s, int o) { return !wired(e) && wired(s) && wired(o); }, "", "∧", "∨"},
+    {[](int e, int s, int o) { return !wired(e) && wired(s) && !wired(o); }, "", "∧", ""},
+    {[](int e, int s, int o) { return wired(e) && !wired(s) && !wired(o); }, "∧", "", ""},
+    {[](int e, int s, int o) { return !wired(e) && !wired(s) && wired(o); }, "", "", "∧"},
+};
+
+}  // namespace
+
+NodeList expectedDiagramNodes(const std::vector<WireRecord>& wires,
+                              const std::vector<ComponentRecord>& components) {
+    // The terminals that wires join, each in the node of its first wire.
+    std::map<std::string, std::size_t> index;
+    std::vector<std::string> tokens;
+    std::vector<std::size_t> parent;
+    auto indexOf = [&](const std::string& token) {
+        const auto [at, added] = index.emplace(token, tokens.size());
+        if (added) {
+            tokens.push_back(token);
+            parent.push_back(parent.size());
+        }
+        return at->second;
+    };
+    auto root = [&](std::size_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    for (const WireRecord& wire : wires) {
+        if (wire.endA.empty() || wire.endB.empty()) continue;
+        const std::size_t a = root(indexOf(wire.endA));
+        const std::size_t b = root(indexOf(wire.endB));
+        parent[std::max(a, b)] = std::min(a, b);
+    }
+    std::vector<std::vector<std::string>> nodes;
+    std::map<std::size_t, std::size_t> nodeOfRoot;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto [at, added] = nodeOfRoot.emplace(root(i), nodes.size());
+        if (added) nodes.emplace_back();
+        // A rheostat's posts by their marks in the drawing.
+        std::string token = tokens[i];
+        for (const auto& [post, mark] : kPostMarks) {
+            if (endsWith(token, post)) {
+                token = token.substr(0, token.size() - post.size()) + std::string(mark);
+            }
+        }
+        nodes[at->second].push_back(token);
+    }
+
+    // Only the nodes joined to the source through wires and parts stay: a
+    // part with one terminal in a kept node brings the nodes of the others.
+    std::set<std::string> joinedParts = {"电源1"};
+    std::vector<bool> kept(nodes.size(), false);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t n = 0; n < nodes.size(); ++n) {
+            if (kept[n]) continue;
+            const bool joined = std::any_of(nodes[n].begin(), nodes[n].end(), [&](const auto& t) {
+                return joinedParts.count(ownerOf(t)) > 0;
+            });
+            if (!joined) continue;
+            kept[n] = true;
+            grew = true;
+            for (const std::string& token : nodes[n]) joinedParts.insert(ownerOf(token));
+        }
+    }
+    std::vector<std::vector<std::string>> keptNodes;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        if (kept[n]) keptNodes.push_back(std::move(nodes[n]));
+    }
+
+    // Each rheostat is drawn as its posts' wiring makes it.
+    for (const ComponentRecord& component : components) {
+        if (component.kind != "变阻器") continue;
+        const std::string& name = component.name;
+        const std::string posts[3] = {name + "○", name + "◎", name + "●"};
+        int nodeOfPost[3] = {kUnwired, kUnwired, kUnwired};
+        for (std::size_t n = 0; n < keptNodes.size(); ++n) {
+            for (int p = 0; p < 3; ++p) {
+                const auto& node = keptNodes[n];
+                if (std::find(node.begin(), node.end(), posts[p]) != node.end()) {
+                    nodeOfPost[p] = static_cast<int>(n);
+                }
+            }
+        }
+        for (const RheostatRow& row : kRheostatRows) {
+            if (!row.matches(nodeOfPost[0], nodeOfPost[1], nodeOfPost[2])) continue;
+            const char* marks[3] = {row.end, row.slider, row.otherEnd};
+            for (auto& node : keptNodes) {
+                std::vector<std::string> rewritten;
+                for (const std::string& token : node) {
+                    const auto* post = std::find(std::begin(posts), std::end(posts), token);
+                    if (post == std::end(posts)) {
+                        rewritten.push_back(token);
+                    } else if (*marks[post - posts] != '\0') {
+                        rewritten.push_back(name + marks[post - posts]);
+                    }
+                }
+                node = std::move(rewritten);
+            }
+            break;
+        }
+    }
+
+    NodeList result;
+    for (const auto& node : keptNodes) {
+        if (node.empty()) continue;
+        std::string text;
+        for (const std::string& token : node) text += token + "|";
+        result.push_back(text);
+    }
+    return result;
+}
+
+namespace {
+
+Nets netsOf(const NodeList& nodes) {
+    Nets nets;
+    for (const std::string& node : nodes) {
+        Net net;
+        for (const std::string& token : splitItems(node)) {
+            if (!token.empty()) net.insert(token);
+        }
+        if (!net.empty()) nets.insert(net);
+    }
+    return nets;
+}
+
+// "" when the diagram prepared the nodes that the wiring makes, else the
+// nodes that only one side has.
+std::string preparationDifference(const NodeList& prepared, const NodeList& expected) {
+    const Nets made = netsOf(prepared);
+    const Nets wanted = netsOf(expected);
+    if (made == wanted) return {};
+    std::string onlyMade;
+    std::string onlyWanted;
+    for (const Net& net : made) {
+        if (!wanted.count(net)) onlyMade += " " + describe(net);
+    }
+    for (const Net& net : wanted) {
+        if (!made.count(net)) onlyWanted += " " + describe(net);
+    }
+    return "prepared nodes" + onlyMade + " where the wiring makes" + onlyWanted;
+}
+
+}  // namespace
+
 void drawLoadedBench() {
     setMessageBoxHandler([](const std::string&, const std::string&, int) { return kAnswerOk; });
     destroyAllWindows();
@@ -393,10 +589,43 @@ DrawnWiringCheck checkDrawnWiring() {
         return check;
     }
     check.nets = lastDrawingNets(*canvas);
-    check.differences = wiringDifferences(check.nets, run.preparedNodes, run.virtualComponents);
+    const NodeList expected = expectedDiagramNodes(gWires, gComponents);
+    check.differences = wiringDifferences(check.nets, expected, run.virtualComponents);
+    if (const std::string prepared = preparationDifference(run.preparedNodes, expected);
+        !prepared.empty()) {
+        check.differences.push_back(prepared);
+    }
     destroyAllWindows();
     return check;
 }
+
+namespace {
+
+// A part that the random benches put on the bench: its name without the
+// number, its kind and its fields.
+struct RandomPart {
+    const char* prefix;
+    const char* kind;
+    const char* fields;
+};
+
+// The two-terminal parts other than meters.
+constexpr RandomPart kPlainParts[] = {
+    {"电阻", "电阻", "resistance=5"},
+    {"电阻箱", "电阻箱", "resistance=47"},
+    {"电灯", "电灯", "resistance=10 ratedVoltage=2.5"},
+    {"开关", "开关", "state=1"},
+    {"电动机", "电动机", "resistance=8 ratedVoltage=6"},
+};
+
+// The meter families, each in its ideal and its plain form.
+constexpr RandomPart kMeters[][2] = {
+    {{"理想电流表", "单流表", ""}, {"电流表", "单流表", "resistance=0.1 ratedCurrent=0.6"}},
+    {{"理想电压表", "单压表", ""}, {"电压表", "单压表", "resistance=100000 ratedVoltage=15"}},
+    {{"理想电流计", "单流计", ""}, {"电流计", "单流计", "resistance=100"}},
+};
+
+}  // namespace
 
 std::string randomRheostatBench(uint32_t seed) {
     std::mt19937 random(seed);
@@ -405,10 +634,8 @@ std::string randomRheostatBench(uint32_t seed) {
     auto shuffle = [&below](auto& items) {
         for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[below(i)]);
     };
-    const std::size_t rheostats = 2 + below(3);
-    const std::size_t lamps = below(3);
-    const std::size_t resistors = below(2);
-    const std::size_t switches = below(2);
+    const std::size_t rheostatDraw = below(100);
+    const std::size_t rheostats = rheostatDraw < 12 ? 0 : rheostatDraw < 24 ? 1 : 2 + below(3);
     const std::size_t nodes = 3 + below(4);
 
     std::ostringstream bench;
@@ -440,20 +667,39 @@ std::string randomRheostatBench(uint32_t seed) {
             }
         }
     }
-    for (std::size_t k = 1; k <= lamps; ++k) {
-        const std::string name = "电灯" + std::to_string(k);
-        bench << "component " << name << " 电灯 resistance=10 ratedVoltage=2.5\n";
+    std::set<std::string> names;
+    auto addPart = [&](const RandomPart& part, int number) {
+        const std::string name = part.prefix + std::to_string(number);
+        if (!names.insert(name).second) return;
+        bench << "component " << name << ' ' << part.kind;
+        if (*part.fields != '\0') bench << ' ' << part.fields;
+        bench << '\n';
         for (const char* end : {"∧", "∨"}) place(name + end, 5);
+    };
+    // Parts of one kind are numbered 1, 2, ..., now and then 11, 12, ... so
+    // that one name starts another.
+    int plainNumbers[std::size(kPlainParts)] = {};
+    const std::size_t plainParts = below(4);
+    for (std::size_t p = 0; p < plainParts; ++p) {
+        const std::size_t k = below(std::size(kPlainParts));
+        const int number = ++plainNumbers[k];
+        addPart(kPlainParts[k], below(8) == 0 ? 10 + number : number);
     }
-    for (std::size_t k = 1; k <= resistors; ++k) {
-        const std::string name = "电阻" + std::to_string(k);
-        bench << "component " << name << " 电阻 resistance=5\n";
-        for (const char* end : {"∧", "∨"}) place(name + end, 5);
+    // Meters of the numbers 1 and 2 in every family and form, often an ideal
+    // and a plain meter of one family and number together.
+    const std::size_t meters = below(4);
+    if (meters >= 2 && below(2) == 0) {
+        const auto& family = kMeters[below(std::size(kMeters))];
+        const int number = 1 + static_cast<int>(below(2));
+        addPart(family[0], number);
+        addPart(family[1], number);
     }
-    for (std::size_t k = 1; k <= switches; ++k) {
-        const std::string name = "开关" + std::to_string(k);
-        bench << "component " << name << " 开关 state=1\n";
-        for (const char* end : {"∧", "∨"}) place(name + end, 5);
+    while (names.size() < plainParts + meters) {
+        addPart(kMeters[below(std::size(kMeters))][below(2)], 1 + static_cast<int>(below(2)));
+    }
+    if (below(5) == 0) {
+        bench << "component 多用表1 多用表 state=" << (below(2) == 0 ? 15 : 18) << '\n';
+        for (const char* end : {"∧", "∨"}) place(std::string("多用表1") + end, 5);
     }
     // Each node is a chain of wires through its terminals, in a shuffled order.
     for (auto& node : members) {
@@ -463,6 +709,17 @@ std::string randomRheostatBench(uint32_t seed) {
         }
     }
     return bench.str();
+}
+
+std::string unnumbered(const std::string& name) {
+    return name.substr(0, name.find_last_not_of("0123456789") + 1);
+}
+
+bool holdIdealAndPlainMeter(const std::set<std::string>& names) {
+    const std::string ideal = "理想";
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return name.rfind(ideal, 0) == 0 && names.count(name.substr(ideal.size())) > 0;
+    });
 }
 
 RandomWiringSummary checkRandomBenches(uint32_t first, int count) {
@@ -494,6 +751,14 @@ RandomWiringSummary checkRandomBenches(uint32_t first, int count) {
             ++summary.kindsDrawn[kind];
             summary.firstSeedOfKind.emplace(kind, seed);
         }
+        std::set<std::string> names;
+        std::set<std::string> parts;
+        for (const ComponentRecord& component : gComponents) {
+            names.insert(component.name);
+            parts.insert(unnumbered(component.name));
+        }
+        for (const std::string& part : parts) ++summary.partsDrawn[part];
+        if (holdIdealAndPlainMeter(names)) ++summary.twinMetersDrawn;
         for (const std::string& difference : check.differences) {
             summary.mismatches.push_back("seed " + std::to_string(seed) + ": " + difference);
         }

@@ -88,12 +88,24 @@ std::vector<std::string> netLines(const Nets& nets);
 std::vector<std::string> wiringDifferences(const Nets& drawn, const NodeList& nodes,
                                            const VirtualComponentList& records);
 
+// The nodes that a drawing of the bench must join, worked out from its wires
+// and components alone, in node list form: wires join terminals into nodes
+// (a wire with a free end joins nothing); a rheostat's posts 左∧, 左∨ and 右∨
+// are marked ○, ◎ and ●; only the nodes joined to 电源1 through wires and
+// parts stay; a rheostat whose three posts are not wired to three different
+// nodes becomes a part of the ends ∧ and ∨, or of ∧ alone, by which of its
+// posts are wired and which share a node (the end and the slider together
+// make ∧, the other end ∨).
+NodeList expectedDiagramNodes(const std::vector<WireRecord>& wires,
+                              const std::vector<ComponentRecord>& components);
+
 // Draws the loaded bench through "画出电路图" (refusals answered at once).
 void drawLoadedBench();
 
 // Draws the loaded bench through "画出电路图" on the headless diagram window
 // (refusals answered at once) and checks the drawing's nets against the
-// bench's own wiring, as the run prepared it.
+// nodes that the bench's own wiring makes (expectedDiagramNodes); nodes that
+// the run prepared otherwise are a difference too.
 // A bench that makes a composite of a kind without a template yet is not
 // compared: the drawing leaves that composite out.
 struct DrawnWiringCheck {
@@ -106,10 +118,20 @@ struct DrawnWiringCheck {
 };
 DrawnWiringCheck checkDrawnWiring();
 
-// A bench of a power source, two to four rheostats and a few lamps,
-// resistors and switches, their terminals wired at random into a few nodes (the source's
-// two terminals apart), as fixture text. The same seed gives the same bench.
+// A bench of a power source, mostly two to four rheostats (now and then one
+// or none) and a few parts of the other kinds that the diagram draws:
+// resistors, resistance boxes, lamps, switches and motors, meters of every
+// family in both forms numbered 1 or 2 (often an ideal and a plain meter of
+// one family and number), now and then the multimeter. Their terminals are
+// wired at random into a few nodes (the source's two terminals apart); the
+// result is fixture text. The same seed gives the same bench everywhere.
 std::string randomRheostatBench(uint32_t seed);
+
+// A part's name without its number: "电流表" for 电流表12.
+std::string unnumbered(const std::string& name);
+// Whether `names` hold an ideal meter and the plain meter of its name
+// without "理想" (理想电流表1 and 电流表1).
+bool holdIdealAndPlainMeter(const std::set<std::string>& names);
 
 // The check over the random benches of seeds first .. first + count - 1.
 struct RandomWiringSummary {
@@ -122,6 +144,9 @@ struct RandomWiringSummary {
     std::vector<std::string> mismatches;    // "seed S: difference"
     std::vector<uint32_t> mismatchedSeeds;
     std::map<std::string, uint32_t> firstSeedOfKind;  // kind -> first seed that drew it
+    // Name without its number ("电流表", "变阻器") -> drawn benches that hold such a part.
+    std::map<std::string, int> partsDrawn;
+    int twinMetersDrawn = 0;  // drawn benches with an ideal and a plain meter of one name
 };
 RandomWiringSummary checkRandomBenches(uint32_t first, int count);
 

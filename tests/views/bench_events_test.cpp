@@ -86,6 +86,31 @@ TEST_F(MotorTick, PendingEventsCannotReenterTheTick) {
     EXPECT_EQ(frames(), (std::vector<int>{3, 1}));
 }
 
+TEST(MeterWindowTest, ShowsThePlainMeterNotTheIdealOneOfTheSameNumber) {
+    destroyAllWindows();
+    ASSERT_FALSE(testkit::loadBenchText(
+        "component 理想电流计1 单流计 x=0 y=0 ratedCurrent=0.01 current=0.01 inCircuit=1\n"
+        "component 电流计1 单流计 x=300 y=200 ratedCurrent=0.01 resistance=1 current=-0.005 "
+        "inCircuit=1\n"));
+    loadComponentPictures();
+    auto needle = [] {
+        auto& dial = dynamic_cast<RecordingCanvas&>(*meterWindow()->canvas("表盘画板"));
+        const auto lines = dial.callsNamed("line");
+        return lines.empty() ? std::string() : lines.back();
+    };
+    onMainWindowDisplayCanvasRightRelease(10, 10);
+    ASSERT_NE(meterWindow(), nullptr);
+    const std::string ideal = needle();
+    onMainWindowDisplayCanvasRightRelease(310, 210);
+    EXPECT_EQ(gMeterWindowName, "电流计1");
+    const std::string plain = needle();
+    EXPECT_NE(plain, ideal);
+    // A redraw keeps the plain meter's needle.
+    renderExperiment(0);
+    EXPECT_EQ(needle(), plain);
+    destroyAllWindows();
+}
+
 TEST(MeterWindowTest, RightReleaseOpensTheEnlargedFace) {
     destroyAllWindows();
     ASSERT_FALSE(testkit::loadBenchText(

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 
 #include "app/state/bench_state.h"
+#include "circuit_text/circuit_text.h"
 #include "diagram/drawer/drawer.h"
 #include "diagram/driver.h"
 #include "diagram/kinds.h"
@@ -106,6 +108,80 @@ TEST(ReadBack, NamesTheNodeAndTheKindsOfEveryDifference) {
     for (const Case& c : cases) {
         EXPECT_EQ(testkit::wiringDifferences(c.drawn, nodes, records), c.differences)
             << testkit::netLines(c.drawn).front();
+    }
+}
+
+// The nodes a drawing must join follow from the wires alone, as the diagram
+// prepares them.
+TEST(ExpectedNodes, FollowTheWiresTheSourceAndTheWayEachRheostatIsWired) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> wires;
+        Nets nodes;
+    };
+    const Case cases[] = {
+        {"parts join the nodes of their terminals; what the source does not reach goes",
+         {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"电阻1∨", "电阻箱1∧"},
+          {"电动机1∧", "电动机2∨"}},
+         {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"电阻1∨", "电阻箱1∧"}}},
+        {"a wire with a free end joins nothing", {{"电源1∧", ""}, {"电源1∧", "电灯1∧"}},
+         {{"电源1∧", "电灯1∧"}}},
+        {"an ideal and a plain meter of one number stay apart",
+         {{"电源1∧", "理想电流表1∧"}, {"理想电流表1∨", "电灯1∧"}, {"电灯1∨", "电源1∨"},
+          {"电灯1∨", "电流表1∨"}},
+         {{"电源1∧", "理想电流表1∧"}, {"理想电流表1∨", "电灯1∧"}, {"电灯1∨", "电源1∨", "电流表1∨"}}},
+        {"three posts apart",
+         {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∨", "电灯1∧"}, {"变阻器1右∨", "电源1∨"}},
+         {{"电源1∧", "变阻器1○"}, {"变阻器1◎", "电灯1∧"}, {"变阻器1●", "电源1∨"}}},
+        {"the two ends, the slider free",
+         {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}},
+         {{"电源1∧", "变阻器1∧"}, {"变阻器1∨", "电源1∨"}}},
+        {"the slider on the end",
+         {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∧", "变阻器1左∨"}, {"变阻器1右∨", "电源1∨"}},
+         {{"电源1∧", "变阻器1∧"}, {"变阻器1∨", "电源1∨"}}},
+        {"the slider on the other end",
+         {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∨", "变阻器1右∨"}, {"变阻器1右∨", "电源1∨"}},
+         {{"电源1∧", "变阻器1∨"}, {"变阻器1∧", "电源1∨"}}},
+        {"the ends together, the slider elsewhere",
+         {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∧", "变阻器1右∨"}, {"变阻器1左∨", "电源1∨"}},
+         {{"电源1∧", "变阻器1∧"}, {"变阻器1∨", "电源1∨"}}},
+        {"all three together",
+         {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∧", "变阻器1左∨"}, {"变阻器1左∨", "变阻器1右∨"}},
+         {{"电源1∧", "变阻器1∧"}}},
+        {"the end and the slider apart, the other end free",
+         {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∨", "电源1∨"}},
+         {{"电源1∧", "变阻器1∨"}, {"变阻器1∧", "电源1∨"}}},
+        {"the slider and the other end apart, the end free",
+         {{"电源1∧", "变阻器1左∨"}, {"变阻器1右∨", "电源1∨"}},
+         {{"电源1∧", "变阻器1∧"}, {"变阻器1∨", "电源1∨"}}},
+        {"the end and the slider together, the other end free",
+         {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∧", "变阻器1左∨"}}, {{"电源1∧", "变阻器1∧"}}},
+        {"the slider alone", {{"电源1∧", "变阻器1左∨"}}, {{"电源1∧", "变阻器1∧"}}},
+        {"the other end alone, reached through a lamp",
+         {{"电源1∧", "电灯1∧"}, {"电灯1∨", "变阻器1右∨"}},
+         {{"电源1∧", "电灯1∧"}, {"电灯1∨", "变阻器1∧"}}},
+        {"two rheostats, each by its own posts",
+         {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "变阻器2左∨"}, {"变阻器2右∨", "电源1∨"},
+          {"变阻器1左∨", "电灯1∧"}},
+         {{"电源1∧", "变阻器1○"}, {"变阻器1◎", "电灯1∧"}, {"变阻器1●", "变阻器2∧"},
+          {"变阻器2∨", "电源1∨"}}},
+    };
+    std::vector<ComponentRecord> components(3);
+    components[0].name = "变阻器1";
+    components[0].kind = "变阻器";
+    components[1].name = "电灯1";
+    components[1].kind = "电灯";
+    components[2].name = "变阻器2";
+    components[2].kind = "变阻器";
+    for (const Case& c : cases) {
+        std::vector<WireRecord> wires;
+        for (const auto& [a, b] : c.wires) wires.push_back({a, b, "", 0});
+        Nets nodes;
+        for (const std::string& node : testkit::expectedDiagramNodes(wires, components)) {
+            const std::vector<std::string> items = splitItems(node);
+            nodes.insert(testkit::Net(items.begin(), items.end()));
+        }
+        EXPECT_EQ(nodes, c.nodes) << c.name;
     }
 }
 
@@ -298,14 +374,25 @@ TEST_F(DrawnBenches, SavedBenchesThatJoinedSeparateNodesJoinWhatTheirWiresJoin) 
     }
 }
 
-TEST_F(DrawnBenches, RandomBenchesWithRheostatsJoinWhatTheirWiresJoin) {
+// The names of the parts, without their numbers, that the random benches
+// put on the bench.
+const std::set<std::string> kRandomParts = {
+    "电源",   "变阻器",   "电阻",       "电阻箱", "电灯",       "开关",   "电动机", "多用表",
+    "理想电流表", "电流表", "理想电压表", "电压表", "理想电流计", "电流计"};
+
+TEST_F(DrawnBenches, RandomBenchesOfEveryPartJoinWhatTheirWiresJoin) {
     const testkit::RandomWiringSummary summary = testkit::checkRandomBenches(1, 300);
     EXPECT_EQ(summary.benches, 300);
     EXPECT_EQ(summary.drawn + summary.refused + summary.withoutTemplate, 300);
     for (const std::string& mismatch : summary.mismatches) ADD_FAILURE() << mismatch;
+    EXPECT_GE(summary.drawn, 200);
+    // Every part is drawn, and an ideal and a plain meter of one name together.
+    for (const std::string& part : kRandomParts) {
+        EXPECT_GE(summary.partsDrawn.count(part) ? summary.partsDrawn.at(part) : 0, 10) << part;
+    }
+    EXPECT_GE(summary.twinMetersDrawn, 30);
     // Enough of them are drawn through the rheostat kinds that the passes
     // make today.
-    EXPECT_GE(summary.drawn, 60);
     EXPECT_GE(summary.kindsDrawn.size(), 8u);
     // The benches reach the pair kinds, drawn or still waiting for a template.
     std::set<std::string> pairKinds;
@@ -321,22 +408,28 @@ TEST_F(DrawnBenches, RandomBenchesWithRheostatsJoinWhatTheirWiresJoin) {
     EXPECT_GE(pairKinds.size(), 10u);
 }
 
-TEST(RandomBenches, AreTheSameForTheSameSeedAndWireRheostatsToEachOther) {
+TEST(RandomBenches, AreTheSameForTheSameSeedAndHoldEveryPartAndRheostatsWiredToEachOther) {
     EXPECT_EQ(testkit::randomRheostatBench(7), testkit::randomRheostatBench(7));
     EXPECT_NE(testkit::randomRheostatBench(7), testkit::randomRheostatBench(8));
     int rheostatToRheostat = 0;
     int sliders = 0;
+    int twinMeters = 0;
+    std::map<std::string, int> benchesWithPart;
     for (uint32_t seed = 1; seed <= 100; ++seed) {
         const std::string bench = testkit::randomRheostatBench(seed);
         bool direct = false;
+        std::set<std::string> names;
+        std::set<std::string> parts;
         std::istringstream lines(bench);
         std::string verb, a, b;
-        while (lines >> verb) {
-            if (verb != "wire") {
-                std::getline(lines, a);
+        while (lines >> verb >> a) {
+            if (verb == "component") {
+                names.insert(a);
+                parts.insert(testkit::unnumbered(a));
+                std::getline(lines, b);
                 continue;
             }
-            lines >> a >> b;
+            lines >> b;
             // A rheostat post is its name, "左" or "右", and a mark.
             const auto owner = [](const std::string& post) {
                 const std::size_t side = std::min(post.find("左"), post.find("右"));
@@ -347,9 +440,13 @@ TEST(RandomBenches, AreTheSameForTheSameSeedAndWireRheostatsToEachOther) {
         }
         rheostatToRheostat += direct ? 1 : 0;
         sliders += bench.find("左∨") != std::string::npos ? 1 : 0;
+        for (const std::string& part : parts) ++benchesWithPart[part];
+        twinMeters += testkit::holdIdealAndPlainMeter(names) ? 1 : 0;
     }
     EXPECT_GE(rheostatToRheostat, 50);
-    EXPECT_GE(sliders, 80);
+    EXPECT_GE(sliders, 70);
+    EXPECT_GE(twinMeters, 15);
+    for (const std::string& part : kRandomParts) EXPECT_GE(benchesWithPart[part], 10) << part;
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 // the lines sorted bytewise too. A terminal that nothing joins is a net of
 // its own; a free circuit joins the node whose number it carries.
 // "quendral-probe wiringcheck N [SEED] [--save DIR]" draws N random benches
-// with two to four rheostats (seeds SEED .. SEED + N - 1, SEED 1 when absent),
-// compares the nets of each drawing with the bench's wiring and prints a
+// of every kind of part the diagram draws, mostly with two to four rheostats
+// (seeds SEED .. SEED + N - 1, SEED 1 when absent), compares the nets of each
+// drawing with the nodes that the bench's own wiring makes and prints a
 // summary: "benches", "drawn", "refused", "without-template" (benches that
 // made a kind with no template yet, not compared) and "mismatches" with their
 // counts, "kind K B" for every kind drawn (B the benches that drew it),
@@ -41,15 +42,14 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/recording_canvas.h"
 #include "platform/window.h"
+#include "tests/probe/full/diagram_run.h"
 #include "tests/probe/probe.h"
 #include "tests/support/drawn_nets.h"
 #include "tests/support/testkit.h"
 
 namespace quendral::probe {
 
-namespace {
-
-void printRun(std::ostream& out) {
+void printDiagramRun(std::ostream& out) {
     const DiagramRunRecord& run = lastDiagramRun();
     if (!run.message.empty()) {
         out << "message: " << run.message << '\n';
@@ -71,6 +71,22 @@ void printRun(std::ostream& out) {
     out << "canvas " << (canvas ? canvas->width() : run.width) << 'x'
         << (canvas ? canvas->height() : run.height) << '\n';
 }
+
+void printDrawingCalls(std::ostream& out) {
+    if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
+        for (const std::string& call : recording->calls()) out << call << '\n';
+    }
+}
+
+void printDrawingNets(std::ostream& out) {
+    if (!lastDiagramRun().message.empty()) return;
+    if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
+        const testkit::Nets nets = testkit::lastDrawingNets(*recording);
+        for (const std::string& line : testkit::netLines(nets)) out << line << '\n';
+    }
+}
+
+namespace {
 
 int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string file;
@@ -98,18 +114,9 @@ int runDiagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!loadBenchOrReport(file, err)) return kExitBadInput;
 
     testkit::drawLoadedBench();
-    printRun(out);
-    if (calls) {
-        if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
-            for (const std::string& call : recording->calls()) out << call << '\n';
-        }
-    }
-    if (netlist && lastDiagramRun().message.empty()) {
-        if (auto* recording = dynamic_cast<RecordingCanvas*>(gDiagramCanvas.get())) {
-            const testkit::Nets nets = testkit::lastDrawingNets(*recording);
-            for (const std::string& line : testkit::netLines(nets)) out << line << '\n';
-        }
-    }
+    printDiagramRun(out);
+    if (calls) printDrawingCalls(out);
+    if (netlist) printDrawingNets(out);
     if (!png.empty() && lastDiagramRun().message.empty()) {
         installQtPlatform();
         setSaveDialogHandler({});
