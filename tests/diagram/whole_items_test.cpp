@@ -40,6 +40,20 @@ TEST(WholeItems, PassesTellAPlainMetersTerminalsFromTheIdealOnes) {
           "变阻器1◎|电流表1∧|理想电流表1∨|"},
          {"变阻器1○╀理想电流表1∧╀电流表1∧"},
          {"拟电源1∧|拟组件2○|", "拟组件2●|拟电源1∨|", "拟组件2◎|"}},
+        {"no rule takes the plain meter for one wired to the rheostat's slider and far end",
+         reduceThreeTerminalRules,
+         {"变阻器1●|拟电源1∧|", "电灯1∧|理想电流表1∧|变阻器2○|电灯1∨|拟电源1∨|",
+          "变阻器2◎|电流表1∨|", "电流表1∧|变阻器1○|", "", "理想电流表1∨|"},
+         {},
+         {"变阻器1●|拟电源1∧|", "电灯1∧|理想电流表1∧|变阻器2○|电灯1∨|拟电源1∨|",
+          "变阻器2◎|电流表1∨|", "电流表1∧|变阻器1○|", "", "理想电流表1∨|"}},
+        {"no pair pattern takes the plain meter for one wired between two rheostats",
+         reducePartPairs,
+         {"变阻器1●|理想电流表1∨|电灯1∧|拟电源1∧|变阻器1◎|变阻器2○|", "拟电源1∨|",
+          "电灯1∨|电流表1∨|", "变阻器1○|变阻器2◎|", "电流表1∧|变阻器2●|", "理想电流表1∧|"},
+         {},
+         {"变阻器1●|理想电流表1∨|电灯1∧|拟电源1∧|变阻器1◎|变阻器2○|", "拟电源1∨|",
+          "电灯1∨|电流表1∨|", "变阻器1○|变阻器2◎|", "电流表1∧|变阻器2●|", "理想电流表1∧|"}},
     };
     for (const PassCase& c : cases) {
         NodeList nodes = c.nodes;
