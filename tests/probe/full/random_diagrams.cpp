@@ -132,9 +132,10 @@ bool someNameEndsAnother() {
     return false;
 }
 
-// SEED (0 to 2^32 - 1) and COUNT (0 or more), whole decimal numbers.
-bool readSeedAndCount(const std::vector<std::string>& args, Random::result_type& seed,
-                      long long& count) {
+// SEED (0 to 2^32 - 1) and COUNT (0 or more), whole decimal numbers; a
+// usage line on `err` for anything else.
+bool readSeedAndCount(const std::vector<std::string>& args, const char* command,
+                      Random::result_type& seed, long long& count, std::ostream& err) {
     auto whole = [](const std::string& text, unsigned long long max, unsigned long long& value) {
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         return error == std::errc() && end == text.data() + text.size() && value <= max;
@@ -143,6 +144,7 @@ bool readSeedAndCount(const std::vector<std::string>& args, Random::result_type&
     unsigned long long readCount = 0;
     if (args.size() != 2 || !whole(args[0], 0xFFFFFFFFULL, readSeed) ||
         !whole(args[1], static_cast<unsigned long long>(LLONG_MAX), readCount)) {
+        err << "usage: quendral-probe " << command << " SEED COUNT\n";
         return false;
     }
     seed = static_cast<Random::result_type>(readSeed);
@@ -153,10 +155,7 @@ bool readSeedAndCount(const std::vector<std::string>& args, Random::result_type&
 int runDiagramRandom(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Random::result_type seed = 0;
     long long count = 0;
-    if (!readSeedAndCount(args, seed, count)) {
-        err << "usage: quendral-probe diagram-random SEED COUNT\n";
-        return kExitUsage;
-    }
+    if (!readSeedAndCount(args, "diagram-random", seed, count, err)) return kExitUsage;
     Random random(seed);
     long long skipped = 0;
     for (long long n = 0; n < count; ++n) {
@@ -225,10 +224,7 @@ int runPassListsRandom(const std::vector<std::string>& args, std::ostream& out,
                        std::ostream& err) {
     Random::result_type seed = 0;
     long long count = 0;
-    if (!readSeedAndCount(args, seed, count)) {
-        err << "usage: quendral-probe pass-lists-random SEED COUNT\n";
-        return kExitUsage;
-    }
+    if (!readSeedAndCount(args, "pass-lists-random", seed, count, err)) return kExitUsage;
     Random random(seed);
     for (long long n = 0; n < count; ++n) {
         VirtualComponentList records;
