@@ -35,6 +35,7 @@ build . build-release
 export QT_QPA_PLATFORM=offscreen
 status=0
 benches=0
+refused=0
 skipped=0
 lists=0
 lines=0
@@ -55,6 +56,7 @@ for seed in "${seeds[@]}"; do
             skip=$(sed -n 's/^benches [0-9]* skipped \([0-9]*\)$/\1/p' "$work/new.out")
             skipped=$((skipped + skip))
             benches=$((benches + count - skip))
+            refused=$((refused + $(grep -c '^message: ' "$work/new.out" || true)))
         else
             lists=$((lists + count))
         fi
@@ -88,6 +90,6 @@ for fixture in tests/fixtures/*.bench; do
     done
 done
 echo "fixtures: $fixtures compared, $fixtures_skipped skipped (a name ends another)"
-echo "total: $benches benches drawn and compared, $skipped skipped (a name ends another)," \
-    "$lists node lists, $lines lines compared"
+echo "total: $benches random benches compared ($refused of them refused)," \
+    "$skipped skipped (a name ends another), $lists node lists, $lines lines compared"
 exit $status

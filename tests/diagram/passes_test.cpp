@@ -134,5 +134,34 @@ TEST(DiagramProbe, PrintsTheNetsReadBackFromTheDrawing) {
     EXPECT_EQ(bad.err.rfind("usage: quendral-probe wiringcheck N [SEED]", 0), 0u) << bad.err;
 }
 
+// The random runs that compare two builds: the same seed prints the same,
+// every bench is drawn (no name ends another), every pass runs on every list.
+TEST(DiagramProbe, RandomDrawingsAndNodeListsForComparingBuilds) {
+    if (!std::getenv("QUENDRAL_PROBE")) GTEST_SKIP() << "run through CTest";
+    const std::string drawings = runProbe("diagram-random 7 30");
+    EXPECT_EQ(runProbe("diagram-random 7 30"), drawings);
+    EXPECT_EQ(drawings.rfind("bench 0\n", 0), 0u);
+    EXPECT_NE(drawings.find("\nbench 29\n"), std::string::npos);
+    EXPECT_TRUE(drawings.ends_with("\nbenches 30 skipped 0\n")) << drawings.substr(drawings.size() - 80);
+    for (const char* part : {"\nvc ", "\nnode ", "\nclear\n", "\nline ", "\nnet "}) {
+        EXPECT_NE(drawings.find(part), std::string::npos) << part;
+    }
+
+    const std::string lists = runProbe("pass-lists-random 7 3");
+    EXPECT_EQ(runProbe("pass-lists-random 7 3"), lists);
+    for (const char* pass : {"across", "bridge", "bundle", "grow", "hanging", "pairs", "parallel",
+                             "parallel3", "prune", "rules3", "selfloop", "series"}) {
+        EXPECT_NE(lists.find("\npass " + std::string(pass) + " result "), std::string::npos) << pass;
+    }
+    EXPECT_NE(lists.find("\nlist 2\n"), std::string::npos);
+
+    for (const char* bad : {"diagram-random 1", "diagram-random 1 -5", "diagram-random x 5",
+                            "pass-lists-random 4294967296 1", "pass-lists-random 1 5x"}) {
+        const testkit::ProbeRun run = testkit::runProbe(bad);
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_EQ(run.out, "") << bad;
+    }
+}
+
 }  // namespace
 }  // namespace quendral

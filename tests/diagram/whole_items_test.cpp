@@ -20,7 +20,7 @@ struct PassCase {
     Pass pass;
     NodeList nodes;
     std::vector<std::string> descriptions;  // of the records made
-    NodeList after;
+    NodeList after;  // none: the list stays as it was
 };
 
 TEST(WholeItems, PassesTellAPlainMetersTerminalsFromTheIdealOnes) {
@@ -40,6 +40,18 @@ TEST(WholeItems, PassesTellAPlainMetersTerminalsFromTheIdealOnes) {
           "变阻器1◎|电流表1∧|理想电流表1∨|"},
          {"变阻器1○╀理想电流表1∧╀电流表1∧"},
          {"拟电源1∧|拟组件2○|", "拟组件2●|拟电源1∨|", "拟组件2◎|"}},
+        {"no rule takes the plain meter for one wired to the rheostat's slider and far end",
+         reduceThreeTerminalRules,
+         {"变阻器1●|拟电源1∧|", "电灯1∧|理想电流表1∧|变阻器2○|电灯1∨|拟电源1∨|",
+          "变阻器2◎|电流表1∨|", "电流表1∧|变阻器1○|", "", "理想电流表1∨|"},
+         {},
+         {}},
+        {"no pair pattern takes the plain meter for one wired between two rheostats",
+         reducePartPairs,
+         {"变阻器1●|理想电流表1∨|电灯1∧|拟电源1∧|变阻器1◎|变阻器2○|", "拟电源1∨|",
+          "电灯1∨|电流表1∨|", "变阻器1○|变阻器2◎|", "电流表1∧|变阻器2●|", "理想电流表1∧|"},
+         {},
+         {}},
     };
     for (const PassCase& c : cases) {
         NodeList nodes = c.nodes;
@@ -49,7 +61,7 @@ TEST(WholeItems, PassesTellAPlainMetersTerminalsFromTheIdealOnes) {
         std::vector<std::string> made;
         for (std::size_t k = 1; k < records.size(); ++k) made.push_back(records[k].description);
         EXPECT_EQ(made, c.descriptions) << c.what;
-        EXPECT_EQ(nodes, c.after) << c.what;
+        EXPECT_EQ(nodes, c.after.empty() ? c.nodes : c.after) << c.what;
     }
 }
 

@@ -13,6 +13,8 @@
 // node list made from it (scripts/compare-diagram.sh runs an old build
 // against a new one).
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <map>
 #include <ostream>
 #include <random>
@@ -130,27 +132,33 @@ bool someNameEndsAnother() {
     return false;
 }
 
-bool readCount(const std::vector<std::string>& args, const char* command, unsigned long& seed,
-               long& count, std::ostream& err) {
-    try {
-        if (args.size() == 2) {
-            seed = std::stoul(args[0]);
-            count = std::stol(args[1]);
-            return true;
-        }
-    } catch (const std::exception&) {
+// SEED (0 to 2^32 - 1) and COUNT (0 or more), whole decimal numbers; a
+// usage line on `err` for anything else.
+bool readSeedAndCount(const std::vector<std::string>& args, const char* command,
+                      Random::result_type& seed, long long& count, std::ostream& err) {
+    auto whole = [](const std::string& text, unsigned long long max, unsigned long long& value) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() && value <= max;
+    };
+    unsigned long long readSeed = 0;
+    unsigned long long readCount = 0;
+    if (args.size() != 2 || !whole(args[0], 0xFFFFFFFFULL, readSeed) ||
+        !whole(args[1], static_cast<unsigned long long>(LLONG_MAX), readCount)) {
+        err << "usage: quendral-probe " << command << " SEED COUNT\n";
+        return false;
     }
-    err << "usage: quendral-probe " << command << " SEED COUNT\n";
-    return false;
+    seed = static_cast<Random::result_type>(readSeed);
+    count = static_cast<long long>(readCount);
+    return true;
 }
 
 int runDiagramRandom(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    unsigned long seed = 0;
-    long count = 0;
-    if (!readCount(args, "diagram-random", seed, count, err)) return kExitUsage;
-    Random random(static_cast<Random::result_type>(seed));
-    long skipped = 0;
-    for (long n = 0; n < count; ++n) {
+    Random::result_type seed = 0;
+    long long count = 0;
+    if (!readSeedAndCount(args, "diagram-random", seed, count, err)) return kExitUsage;
+    Random random(seed);
+    long long skipped = 0;
+    for (long long n = 0; n < count; ++n) {
         const std::string bench = randomDiagramBench(random);
         testkit::prepareCleanBench();
         if (auto error = testkit::loadBenchText(bench)) {
@@ -214,11 +222,11 @@ void printLists(std::ostream& out, const NodeList& nodes, const VirtualComponent
 
 int runPassListsRandom(const std::vector<std::string>& args, std::ostream& out,
                        std::ostream& err) {
-    unsigned long seed = 0;
-    long count = 0;
-    if (!readCount(args, "pass-lists-random", seed, count, err)) return kExitUsage;
-    Random random(static_cast<Random::result_type>(seed));
-    for (long n = 0; n < count; ++n) {
+    Random::result_type seed = 0;
+    long long count = 0;
+    if (!readSeedAndCount(args, "pass-lists-random", seed, count, err)) return kExitUsage;
+    Random random(seed);
+    for (long long n = 0; n < count; ++n) {
         VirtualComponentList records;
         const NodeList nodes = randomPassList(random, records);
         // The composite names of the lists are taken whether or not their
