@@ -1,4 +1,5 @@
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -132,6 +133,11 @@ bool readInteger(const std::string& text, long long min, long long max, long lon
     }
     value = read;
     return true;
+}
+
+bool readSeedAndCount(const std::vector<std::string>& args, long long& seed, long long& count) {
+    return args.size() == 2 && readInteger(args[0], 0, 0xFFFFFFFFLL, seed) &&
+           readInteger(args[1], 0, LLONG_MAX, count);
 }
 
 }  // namespace quendral::probe

@@ -63,5 +63,7 @@ bool loadBenchOrReport(const std::string& path, std::ostream& err);
 // Reads `text` as a whole decimal integer from `min` to `max`; false for
 // anything else (signs other than a leading '-', spaces, other digits).
 bool readInteger(const std::string& text, long long min, long long max, long long& value);
+// SEED (0 to 2^32 - 1) and COUNT (0 or more) of a random run's command line.
+bool readSeedAndCount(const std::vector<std::string>& args, long long& seed, long long& count);
 
 }  // namespace quendral::probe

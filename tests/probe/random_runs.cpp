@@ -121,12 +121,6 @@ std::string randomBench(Random& random) {
     return text.str();
 }
 
-// SEED (0 to 2^32 - 1) and COUNT (0 or more) of a random run's command line.
-bool readSeedAndCount(const std::vector<std::string>& args, long long& seed, long long& count) {
-    return args.size() == 2 && readInteger(args[0], 0, 0xFFFFFFFFLL, seed) &&
-           readInteger(args[1], 0, LLONG_MAX, count);
-}
-
 int runSolveRandom(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     long long seed = 0;
     long long count = 0;

@@ -13,8 +13,6 @@
 // node list made from it (scripts/compare-diagram.sh runs an old build
 // against a new one).
 #include <algorithm>
-#include <charconv>
-#include <climits>
 #include <map>
 #include <ostream>
 #include <random>
@@ -132,23 +130,16 @@ bool someNameEndsAnother() {
     return false;
 }
 
-// SEED (0 to 2^32 - 1) and COUNT (0 or more), whole decimal numbers; a
-// usage line on `err` for anything else.
+// SEED and COUNT of a random command's line; a usage line on `err` for
+// anything else.
 bool readSeedAndCount(const std::vector<std::string>& args, const char* command,
                       Random::result_type& seed, long long& count, std::ostream& err) {
-    auto whole = [](const std::string& text, unsigned long long max, unsigned long long& value) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size() && value <= max;
-    };
-    unsigned long long readSeed = 0;
-    unsigned long long readCount = 0;
-    if (args.size() != 2 || !whole(args[0], 0xFFFFFFFFULL, readSeed) ||
-        !whole(args[1], static_cast<unsigned long long>(LLONG_MAX), readCount)) {
+    long long readSeed = 0;
+    if (!probe::readSeedAndCount(args, readSeed, count)) {
         err << "usage: quendral-probe " << command << " SEED COUNT\n";
         return false;
     }
     seed = static_cast<Random::result_type>(readSeed);
-    count = static_cast<long long>(readCount);
     return true;
 }
 
