@@ -15,22 +15,7 @@ seeds=("$@")
 [ ${#seeds[@]} -gt 0 ] || seeds=(1 2)
 
 work=${COMPARE_DIR:-/tmp/quendral-compare-diagram}
-mkdir -p "$work"
-rm -rf "$work/base"
-mkdir -p "$work/base"
-git archive "$base_ref" | tar -x -C "$work/base"
-# The base keeps its engine but gets this tree's probe (which holds the random
-# runs) with the test kit and build rules it needs.
-rm -rf "$work/base/tests/probe" "$work/base/tests/support"
-cp -r tests/probe tests/support tests/CMakeLists.txt "$work/base/tests/"
-
-build() {
-    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENDRAL_SANITIZE=OFF \
-        -DQUENDRAL_WERROR=OFF >/dev/null
-    cmake --build "$2" -j4 --target quendral-probe quendral-probe-full >/dev/null
-}
-build "$work/base" "$work/build-base"
-build . build-release
+. scripts/compare-common.sh
 
 export QT_QPA_PLATFORM=offscreen
 status=0
