@@ -1,5 +1,6 @@
 #include "diagram/drawer/templates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -90,8 +91,18 @@ float TemplateContext::heightOf(std::string_view name) const {
 
 void TemplateContext::drawAt(const std::string& token, double X, double Y, float bw, float bh,
                              int32_t childSliderDown, const std::string& childSide) const {
-    drawDiagramElement(token, nodesToNumber, virtualComponents, truncateCoordinate(X),
-                       truncateCoordinate(Y), bw, bh, labelStyle, childSliderDown, childSide);
+    // The member's right end is met where this layout puts it, X + bw; a
+    // member that ends where this box ends is met where this box is. A
+    // bundle's members hang by their left ends: nothing meets their right
+    // ends.
+    const int32_t memberX = truncateCoordinate(X);
+    const double memberRight = X + static_cast<double>(bw);
+    const double ownRight = x + static_cast<double>(w);
+    double owed = memberRight;
+    if (std::abs(memberRight - ownRight) <= kSameEdge) owed = std::max(memberRight, rightEdge);
+    if (kind == kBundleKind) owed = memberX + static_cast<double>(bw);
+    drawElementInBox(token, nodesToNumber, virtualComponents, memberX, truncateCoordinate(Y), bw,
+                     bh, labelStyle, childSliderDown, childSide, owed);
 }
 
 void TemplateContext::child(const std::string& token, double X, double Y, float bw, float bh,
@@ -118,9 +129,17 @@ void TemplateContext::placePart(std::size_t k, double X, double Y, float bw, flo
     child(token, X, Y, bw, bh, turnedSliderDown, turnedSide);
 }
 
+int32_t TemplateContext::wireX(double X) const {
+    const double drawn = tx(X);
+    const int32_t end = truncateCoordinate(drawn);
+    if (drawn >= x + static_cast<double>(w) - kSameEdge) {
+        return std::max(end, truncateCoordinate(rightEdge));
+    }
+    return end;
+}
+
 void TemplateContext::wire(double x1, double y1, double x2, double y2) const {
-    canvas.line(truncateCoordinate(tx(x1)), truncateCoordinate(ty(y1)),
-                truncateCoordinate(tx(x2)), truncateCoordinate(ty(y2)));
+    canvas.line(wireX(x1), truncateCoordinate(ty(y1)), wireX(x2), truncateCoordinate(ty(y2)));
 }
 
 void TemplateContext::wire(std::initializer_list<WirePoint> points) const {
