@@ -22,8 +22,8 @@ constexpr std::string_view kRheostatPrefix = "变阻器";
 int32_t floorCoordinate(double value) { return static_cast<int32_t>(std::floor(value)); }
 
 // The one-terminal kinds: nothing outside the composite meets the right end
-// of its box.
-bool hasOpenRightEnd(std::string_view kind) {
+// or the bottom of its box.
+bool isOneTerminalKind(std::string_view kind) {
     return kind == "&" || kind == "@" || kind == "^" || kind == "~" || kind == "∴" ||
            kind == "∵";
 }
@@ -168,7 +168,7 @@ void drawLeaf(Canvas& canvas, const std::string& elem, const std::string& owner,
               const std::string& mark, bool threeTerminal,
               std::vector<std::string>& nodesToNumber, int32_t x, int32_t y, float w, float h,
               int32_t labelStyle, int32_t sliderDown, const std::string& side,
-              double rightEdge) {
+              double rightEdge, double bottomEdge) {
     const int32_t cx = floorCoordinate(x + w / 2.0);
     const int32_t cy = floorCoordinate(y + h / 2.0);
     canvas.setPenColour(kColourBlack);
@@ -184,7 +184,10 @@ void drawLeaf(Canvas& canvas, const std::string& elem, const std::string& owner,
         if (sliderDown == 0) {
             canvas.line(cx, y, cx, cy - 10);
         } else {
-            canvas.line(cx, truncateCoordinate(y + static_cast<double>(h)), cx, cy + 10);
+            canvas.line(cx,
+                        std::max(truncateCoordinate(y + static_cast<double>(h)),
+                                 truncateCoordinate(bottomEdge)),
+                        cx, cy + 10);
         }
     }
     // The tokens at the ends: a two-terminal part has the one its mark names
@@ -233,6 +236,7 @@ void prepareTemplateContext(TemplateContext& context, const VirtualComponent& re
     context.uh = h / record.height;
     context.m = y + h / 2.0;
     context.rightEdge = x + static_cast<double>(w);
+    context.bottomEdge = y + static_cast<double>(h);
     context.parts = splitItems(record.description, kind);
     context.pairHalves = splitItems(record.tag, "+");
 }
@@ -255,13 +259,13 @@ void drawDiagramElement(const std::string& elem, std::vector<std::string>& nodes
                         float w, float h, int32_t labelStyle, int32_t sliderDown,
                         const std::string& side) {
     drawElementInBox(elem, nodesToNumber, virtualComponents, x, y, w, h, labelStyle, sliderDown,
-                     side, x + static_cast<double>(w));
+                     side, x + static_cast<double>(w), y + static_cast<double>(h));
 }
 
 void drawElementInBox(const std::string& elem, std::vector<std::string>& nodesToNumber,
                       const VirtualComponentList& virtualComponents, int32_t x, int32_t y,
                       float w, float h, int32_t labelStyle, int32_t sliderDown,
-                      const std::string& side, double rightEdge) {
+                      const std::string& side, double rightEdge, double bottomEdge) {
     if (!gDiagramCanvas) return;
     Canvas& canvas = *gDiagramCanvas;
     if (gDiagramElementObserver) {
@@ -275,7 +279,7 @@ void drawElementInBox(const std::string& elem, std::vector<std::string>& nodesTo
     }
     if (record == nullptr) {
         drawLeaf(canvas, elem, owner, mark, isThreeTerminalPart(owner), nodesToNumber, x, y, w,
-                 h, labelStyle, sliderDown, side, rightEdge);
+                 h, labelStyle, sliderDown, side, rightEdge, bottomEdge);
         return;
     }
 
@@ -289,7 +293,10 @@ void drawElementInBox(const std::string& elem, std::vector<std::string>& nodesTo
     TemplateContext context(elem, nodesToNumber, virtualComponents, canvas);
     prepareTemplateContext(context, *record, kind, number, x, y, w, h, labelStyle, sliderDown,
                            side);
-    if (!hasOpenRightEnd(kind)) context.rightEdge = std::max(context.rightEdge, rightEdge);
+    if (!isOneTerminalKind(kind)) {
+        context.rightEdge = std::max(context.rightEdge, rightEdge);
+        context.bottomEdge = std::max(context.bottomEdge, bottomEdge);
+    }
     function(context);
 }
 
