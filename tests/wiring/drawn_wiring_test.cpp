@@ -340,9 +340,12 @@ TEST_F(DrawnBenches, WiresAtTheEdgesOfNeighbouringPartsStayApart) {
         {"joined-rheostat-across-group.bench", {"┿", "α"}},
         // The right end of a member that ends a series inside a series inside
         // a parallel still meets the parallel's right bus: the rheostat's own
-        // wire, and the slider's wire of a reversed "α".
+        // wire, and the slider's wire of a reversed "α"; and the slider led
+        // down from a rheostat at the bottom of nested groups meets the wire
+        // under them.
         {"slider-end-at-rail-of-nested-series.bench", {"γ", "-", "|"}},
         {"slider-wire-at-rail-of-nested-series.bench", {"α", "-", "|"}},
+        {"slider-down-at-wire-of-nested-rheostats.bench", {"┿", "ㄒ", "β"}},
     };
     for (const auto& c : cases) {
         testkit::loadFixture(c.file);
