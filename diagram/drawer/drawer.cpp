@@ -2,6 +2,7 @@
 // node numbers, and hands a composite to the template of its kind.
 #include "diagram/drawer/drawer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/state/bench_state.h"
@@ -19,6 +20,13 @@ namespace {
 constexpr std::string_view kRheostatPrefix = "变阻器";
 
 int32_t floorCoordinate(double value) { return static_cast<int32_t>(std::floor(value)); }
+
+// The one-terminal kinds: nothing outside the composite meets the right end
+// or the bottom of its box.
+bool isOneTerminalKind(std::string_view kind) {
+    return kind == "&" || kind == "@" || kind == "^" || kind == "~" || kind == "∴" ||
+           kind == "∵";
+}
 
 const VirtualComponent* findRecord(const VirtualComponentList& list, const std::string& name) {
     for (const VirtualComponent& record : list) {
@@ -159,18 +167,27 @@ void numberLeafNodes(Canvas& canvas, const std::string& owner, const std::string
 void drawLeaf(Canvas& canvas, const std::string& elem, const std::string& owner,
               const std::string& mark, bool threeTerminal,
               std::vector<std::string>& nodesToNumber, int32_t x, int32_t y, float w, float h,
-              int32_t labelStyle, int32_t sliderDown, const std::string& side) {
+              int32_t labelStyle, int32_t sliderDown, const std::string& side,
+              double rightEdge, double bottomEdge) {
     const int32_t cx = floorCoordinate(x + w / 2.0);
     const int32_t cy = floorCoordinate(y + h / 2.0);
     canvas.setPenColour(kColourBlack);
     canvas.setPenWidth(0);
     canvas.line(x, cy, cx - 15, cy);
-    canvas.line(cx + 15, cy, truncateCoordinate(x + static_cast<double>(w) + 1.0), cy);
+    // The right wire runs one pixel past the box, and on to rightEdge when
+    // that lies further.
+    canvas.line(cx + 15, cy,
+                std::max(truncateCoordinate(x + static_cast<double>(w) + 1.0),
+                         truncateCoordinate(rightEdge)),
+                cy);
     if (threeTerminal) {
         if (sliderDown == 0) {
             canvas.line(cx, y, cx, cy - 10);
         } else {
-            canvas.line(cx, truncateCoordinate(y + static_cast<double>(h)), cx, cy + 10);
+            canvas.line(cx,
+                        std::max(truncateCoordinate(y + static_cast<double>(h)),
+                                 truncateCoordinate(bottomEdge)),
+                        cx, cy + 10);
         }
     }
     // The tokens at the ends: a two-terminal part has the one its mark names
@@ -218,6 +235,8 @@ void prepareTemplateContext(TemplateContext& context, const VirtualComponent& re
     context.uw = w / record.width;
     context.uh = h / record.height;
     context.m = y + h / 2.0;
+    context.rightEdge = x + static_cast<double>(w);
+    context.bottomEdge = y + static_cast<double>(h);
     context.parts = splitItems(record.description, kind);
     context.pairHalves = splitItems(record.tag, "+");
 }
@@ -239,6 +258,14 @@ void drawDiagramElement(const std::string& elem, std::vector<std::string>& nodes
                         const VirtualComponentList& virtualComponents, int32_t x, int32_t y,
                         float w, float h, int32_t labelStyle, int32_t sliderDown,
                         const std::string& side) {
+    drawElementInBox(elem, nodesToNumber, virtualComponents, x, y, w, h, labelStyle, sliderDown,
+                     side, x + static_cast<double>(w), y + static_cast<double>(h));
+}
+
+void drawElementInBox(const std::string& elem, std::vector<std::string>& nodesToNumber,
+                      const VirtualComponentList& virtualComponents, int32_t x, int32_t y,
+                      float w, float h, int32_t labelStyle, int32_t sliderDown,
+                      const std::string& side, double rightEdge, double bottomEdge) {
     if (!gDiagramCanvas) return;
     Canvas& canvas = *gDiagramCanvas;
     if (gDiagramElementObserver) {
@@ -252,7 +279,7 @@ void drawDiagramElement(const std::string& elem, std::vector<std::string>& nodes
     }
     if (record == nullptr) {
         drawLeaf(canvas, elem, owner, mark, isThreeTerminalPart(owner), nodesToNumber, x, y, w,
-                 h, labelStyle, sliderDown, side);
+                 h, labelStyle, sliderDown, side, rightEdge, bottomEdge);
         return;
     }
 
@@ -266,6 +293,10 @@ void drawDiagramElement(const std::string& elem, std::vector<std::string>& nodes
     TemplateContext context(elem, nodesToNumber, virtualComponents, canvas);
     prepareTemplateContext(context, *record, kind, number, x, y, w, h, labelStyle, sliderDown,
                            side);
+    if (!isOneTerminalKind(kind)) {
+        context.rightEdge = std::max(context.rightEdge, rightEdge);
+        context.bottomEdge = std::max(context.bottomEdge, bottomEdge);
+    }
     function(context);
 }
 

@@ -1,5 +1,6 @@
 #include "diagram/drawer/templates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,25 @@ namespace {
 std::array<TemplateFunction, kDiagramKindCount>& templateTable() {
     static std::array<TemplateFunction, kDiagramKindCount> table{};
     return table;
+}
+
+// Where a member's far edge (its box from `start`, `size` long) must be met:
+// at start + size, or where this box's own far edge is met when the member's
+// ends with it.
+double owedEdge(double start, float size, int32_t ownStart, float ownSize, double ownOwed) {
+    const double edge = start + static_cast<double>(size);
+    const double ownEdge = ownStart + static_cast<double>(ownSize);
+    return std::abs(edge - ownEdge) <= kSameEdge ? std::max(edge, ownOwed) : edge;
+}
+
+// The drawn coordinate of a wire's end at `drawn`; an end at or beyond the
+// box's far edge reaches where that edge is met.
+int32_t drawnEnd(double drawn, int32_t start, float size, double owed) {
+    const int32_t end = truncateCoordinate(drawn);
+    if (drawn >= start + static_cast<double>(size) - kSameEdge) {
+        return std::max(end, truncateCoordinate(owed));
+    }
+    return end;
 }
 
 bool isThreeTerminalMark(std::string_view mark) {
@@ -90,8 +110,17 @@ float TemplateContext::heightOf(std::string_view name) const {
 
 void TemplateContext::drawAt(const std::string& token, double X, double Y, float bw, float bh,
                              int32_t childSliderDown, const std::string& childSide) const {
-    drawDiagramElement(token, nodesToNumber, virtualComponents, truncateCoordinate(X),
-                       truncateCoordinate(Y), bw, bh, labelStyle, childSliderDown, childSide);
+    // The member's right end and bottom are met where this layout puts them,
+    // X + bw and Y + bh; a member that ends where this box ends is met where
+    // this box is. A bundle's members hang by their left ends: nothing meets
+    // their right ends or bottoms.
+    const int32_t memberX = truncateCoordinate(X);
+    const int32_t memberY = truncateCoordinate(Y);
+    const bool open = kind == kBundleKind;
+    const double owedRight = owedEdge(open ? memberX : X, bw, x, w, rightEdge);
+    const double owedBottom = owedEdge(open ? memberY : Y, bh, y, h, bottomEdge);
+    drawElementInBox(token, nodesToNumber, virtualComponents, memberX, memberY, bw, bh,
+                     labelStyle, childSliderDown, childSide, owedRight, owedBottom);
 }
 
 void TemplateContext::child(const std::string& token, double X, double Y, float bw, float bh,
@@ -118,9 +147,16 @@ void TemplateContext::placePart(std::size_t k, double X, double Y, float bw, flo
     child(token, X, Y, bw, bh, turnedSliderDown, turnedSide);
 }
 
+int32_t TemplateContext::wireX(double X) const {
+    return drawnEnd(tx(X), x, w, rightEdge);
+}
+
+int32_t TemplateContext::wireY(double Y) const {
+    return drawnEnd(ty(Y), y, h, bottomEdge);
+}
+
 void TemplateContext::wire(double x1, double y1, double x2, double y2) const {
-    canvas.line(truncateCoordinate(tx(x1)), truncateCoordinate(ty(y1)),
-                truncateCoordinate(tx(x2)), truncateCoordinate(ty(y2)));
+    canvas.line(wireX(x1), wireY(y1), wireX(x2), wireY(y2));
 }
 
 void TemplateContext::wire(std::initializer_list<WirePoint> points) const {

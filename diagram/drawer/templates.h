@@ -55,6 +55,11 @@ struct TemplateContext {
     int32_t labelStyle = 0;                      // passed on to every member unchanged
     int32_t sliderDown = 0;                      // of a three-terminal composite
     std::string side;                            // of a three-terminal composite
+    // Where the right end and the bottom of the box must be met: x + w and
+    // y + h, or further when the box was laid out at an untruncated x or y
+    // (see drawElementInBox).
+    double rightEdge = 0.0;
+    double bottomEdge = 0.0;
 
     // ---- The composite.
     std::string owner;        // its name (elem without its mark)
@@ -129,8 +134,13 @@ struct TemplateContext {
                 int32_t childSliderDown = 0, const std::string& childSide = "") const;
 
     // ---- Wires and junction dots (pen width 0, black, set by the caller's
-    // leaf; these draw only). Points are transformed by the orientation.
+    // leaf; these draw only). Points are transformed by the orientation. A
+    // wire's end at or beyond the right edge of the box reaches rightEdge,
+    // one at or below its bottom edge reaches bottomEdge.
     void wire(double x1, double y1, double x2, double y2) const;
+    // The drawn x and y of a wire's end.
+    int32_t wireX(double X) const;
+    int32_t wireY(double Y) const;
     // A polyline drawn as separate straight lines, each from its first point to its second.
     void wire(std::initializer_list<WirePoint> points) const;
     // One junction dot: pen width 5, a zero-length line, pen width 0 again.
@@ -150,6 +160,25 @@ struct TemplateContext {
 // Truncates a worked-out position towards zero, as every drawn or passed
 // coordinate is.
 int32_t truncateCoordinate(double value);
+
+// Two box edges closer than this are one edge (single-precision sizes summed
+// in a different order differ by far less).
+inline constexpr double kSameEdge = 1e-3;
+
+// drawDiagramElement for a member of a composite, told where the right end
+// and the bottom of its box must be met. A member's box loses the fractions of
+// its x and y to truncation but keeps its size, so its right end and bottom
+// lie left of and above where its parent laid them out; a member that ends at
+// its parent's right end or bottom inherits the parent's loss, and over a few
+// levels the loss grows past the pixel that a leaf's wire reaches beyond its
+// box. With `rightEdge` (at least x + w) and `bottomEdge` (at least y + h),
+// the wires that end there are drawn on to them: the leaf's right wire and
+// lower slider wire, and the template wires that end at or beyond x + w or
+// y + h.
+void drawElementInBox(const std::string& elem, std::vector<std::string>& nodesToNumber,
+                      const VirtualComponentList& virtualComponents, int32_t x, int32_t y,
+                      float w, float h, int32_t labelStyle, int32_t sliderDown,
+                      const std::string& side, double rightEdge, double bottomEdge);
 
 using TemplateFunction = void (*)(TemplateContext& context);
 

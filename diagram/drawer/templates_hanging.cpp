@@ -35,10 +35,11 @@ void drawHangingOnSlider(TemplateContext& c) {
     c.wire(x + w, c.m, x + w - uw / 4.0, c.m);
     c.wire(x + uw / 4.0, c.m, x + uw / 4.0, ends);
     c.wire(x + w - uw / 4.0, c.m, x + w - uw / 4.0, ends);
+    // P0 is placed at x0, the x its call receives, where the wires below meet it.
     if (c.mark == "∧") {
-        c.drawAt(c.part(0), x + uw / 4.0, top, c.pw(0), c.ph(0), 0, c.tag);
+        c.drawAt(c.part(0), x0, top, c.pw(0), c.ph(0), 0, c.tag);
     } else if (c.mark == "∨") {
-        c.drawAt(c.part(0), x + uw / 4.0, top, c.pw(0), c.ph(0), 0, toggleSide(c.tag));
+        c.drawAt(c.part(0), x0, top, c.pw(0), c.ph(0), 0, toggleSide(c.tag));
     }
     c.wire({{x0 + w0 / 2.0, top}, {x0 + w0 / 2.0, y + h1 / 2.0}, {x0 + w0, y + h1 / 2.0}});
     const double rightEnd = truncateCoordinate(top) + h0 / 2.0;

@@ -327,7 +327,8 @@ TEST_F(DrawnBenches, PairFixturesDrawTheirKinds) {
 
 // Benches whose drawings once joined two nodes that the bench keeps apart:
 // a part's wire drawn at its box's edge met a wire that the enclosing drawing
-// runs along that edge. Each is drawn through the kinds that met.
+// runs along that edge; or split one node: the wire stopped short of it. Each
+// is drawn through the kinds that met.
 TEST_F(DrawnBenches, WiresAtTheEdgesOfNeighbouringPartsStayApart) {
     const struct {
         const char* file;
@@ -337,6 +338,14 @@ TEST_F(DrawnBenches, WiresAtTheEdgesOfNeighbouringPartsStayApart) {
         {"joined-sliders-under-loop.bench", {"\\", "@", "&"}},
         {"joined-loop-hanging-under-reversed-rheostat.bench", {"!", "@"}},
         {"joined-rheostat-across-group.bench", {"┿", "α"}},
+        // The right end of a member that ends a series inside a series inside
+        // a parallel still meets the parallel's right bus: the rheostat's own
+        // wire, and the slider's wire of a reversed "α"; and the slider led
+        // down from a rheostat at the bottom of nested groups meets the wire
+        // under them.
+        {"slider-end-at-rail-of-nested-series.bench", {"γ", "-", "|"}},
+        {"slider-wire-at-rail-of-nested-series.bench", {"α", "-", "|"}},
+        {"slider-down-at-wire-of-nested-rheostats.bench", {"┿", "ㄒ", "β"}},
     };
     for (const auto& c : cases) {
         testkit::loadFixture(c.file);
