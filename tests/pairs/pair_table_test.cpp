@@ -4,6 +4,7 @@
 
 #include "circuit_text/circuit_text.h"
 #include "diagram/pairs/pair_patterns.h"
+#include "tests/support/table_refusals.h"
 
 namespace quendral {
 namespace {
@@ -30,13 +31,7 @@ const char* const kGoodRow =
     "i● → N∧, i○, i◎ → \"\" | j● → N∨, j○, j◎ → \"\" | own(nb(i○))∧, own(nb(i○))∨ → \"\"";
 
 TEST(PairTable, RejectsBadRows) {
-    ASSERT_NO_THROW(loadPairPatterns(kGoodRow, ""));
-    struct Case {
-        const char* from;
-        const char* to;
-        const char* message;
-    };
-    const Case cases[] = {
+    const testkit::LineChange cases[] = {
         {"P(i◎,j◎)", "P(i◎,k◎)", "unknown predicate or flag"},
         {"P(i◎,j◎)", "Q(i◎,j◎)", "unknown predicate or flag"},
         {"nb(i○) ≠", "nb(i⊙) ≠", "unknown token"},
@@ -73,19 +68,8 @@ TEST(PairTable, RejectsBadRows) {
         {"\"\" | own", "\"\", \"\" → N∧ | own", "empty token cannot be replaced"},
         {" ; 右+左 ; ", " ; 右+左 ", "7 cells"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
-        std::string row = kGoodRow;
-        const auto at = row.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        row.replace(at, std::string(c.from).size(), c.to);
-        try {
-            loadPairPatterns(row, "");
-            ADD_FAILURE() << "accepted";
-        } catch (const rules::RuleTableError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
-    }
+    testkit::expectRefusals([](const std::string& row) { loadPairPatterns(row, ""); }, kGoodRow,
+                            cases);
     // Numbering runs on from the explicit rows into the block rows.
     std::string second = kGoodRow;
     second.replace(0, 1, "2");
